@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/texture.h"
+
+inline namespace Platform {
+
+struct Vertex {
+    Vec2 position;            ///< In screen pixels from the lower left corner.
+    Vec2 uv;                  ///< {0, 0} is the texture's upper left corner and {1, 1} its lower right one.
+    std::uint8_t r, g, b, a;  ///< Premultiplied.
+};
+
+/// Consecutive quads that share a texture and a clip rectangle.
+struct DrawBatch {
+    const Texture* texture = nullptr;  ///< None for plain colour.
+    Rect clip;                         ///< In screen pixels from the lower left corner.
+    int firstQuad = 0;
+    int quadCount = 0;
+};
+
+/// One frame's picture, back to front: all that the widgets tell the renderer. It borrows its textures, and is valid
+/// until the scene next changes.
+struct DrawList {
+    std::vector<Vertex> vertices;  ///< Four for each quad, in order around it.
+    std::vector<DrawBatch> batches;
+};
+
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+inline namespace Platform {
+
+/// Pixels as 0xAARRGGBB with premultiplied alpha, in rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// A picture that the renderer can draw. Its pixels are made when it is first drawn and then live only on the
+/// graphics card, so a texture that never reaches a screen costs next to nothing.
+class Texture {
+public:
+    /// The renderer's copy, which it attaches on first use.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
+    /// `paint` answers a bitmap of exactly this size, or throws.
+    Texture(int width, int height, std::function<Bitmap()> paint)
+        : width(width), height(height), paint(std::move(paint)) {}
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Bitmap Paint() const { return paint(); }
+
+    mutable std::unique_ptr<Upload> upload;
+
+private:
+    int width;
+    int height;
+    std::function<Bitmap()> paint;
+};
+
+/// A texture with the measures that place it on a canvas.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+    float pixelsPerPoint = 1;
+    Insets border;  ///< The rim that a nine-slice image does not stretch, in points.
+
+    /// In points.
+    Vec2 Size() const { return Vec2(texture->Width(), texture->Height()) / pixelsPerPoint; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace Platform
