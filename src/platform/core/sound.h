@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+inline namespace Platform {
+
+/// A sound that can be played. Its bytes are read only when a sound device is about to play it.
+struct SoundClip {
+    std::string name;
+    double duration = 0;                ///< In seconds.
+    std::function<std::string()> read;  ///< Answers the bytes of a WAV file, or throws.
+};
+
+using SoundClipPtr = std::shared_ptr<const SoundClip>;
+
+}  // namespace Platform
