@@ -1,0 +1,136 @@
+#include "platform/widgets/shaping/shaped_text.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/widgets/shaping/font_library.h"
+
+inline namespace Platform {
+namespace {
+
+using Attributes = Handle<PangoAttrList, pango_attr_list_unref>;
+
+/// A box that was sized to fit a text comes back a rounding error narrower, which must not wrap it.
+constexpr float wrapTolerance = 0.05f;
+/// Well inside what Pango's integers can hold.
+constexpr float largestMeasure = 100'000;
+
+Attributes MakeAttributes(const RichText& content, const Font& font) {
+    Attributes list(pango_attr_list_new());
+    pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
+    if (font.tabularFigures) pango_attr_list_insert(list.get(), pango_attr_font_features_new("tnum"));
+    // Icons are ligatures, which letter spacing would take apart.
+    if (font.letterSpacing != 0 && font.face == Typeface::Text) {
+        pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(font.letterSpacing)));
+    }
+
+    for (const RichText::Span& span : content.spans) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = static_cast<guint>(span.begin);
+            attribute->end_index = static_cast<guint>(span.end);
+            pango_attr_list_insert(list.get(), attribute);
+        };
+        const TextStyle& style = span.style;
+        if (style.bold) add(pango_attr_weight_new(static_cast<PangoWeight>(std::max(font.weight, Weight::Bold))));
+        if (style.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+        if (style.size) add(pango_attr_size_new_absolute(ToPango(*style.size)));
+        // Colours and underlines are drawn run by run; this only gives the span runs of its own.
+        if (style.color || style.underline) add(pango_attr_rise_new(0));
+    }
+    return list;
+}
+
+Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const TextSpec& spec) {
+    const bool isIcon = spec.font.face == Typeface::Icons;
+    const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), isIcon ? "Material Icons" : "Inter");
+    pango_font_description_set_weight(font.get(),
+                                      static_cast<PangoWeight>(isIcon ? Weight::Regular : spec.font.weight));
+    pango_font_description_set_absolute_size(font.get(), ToPango(std::max(1.f, spec.font.size)));
+
+    Handle<PangoLayout> layout(pango_layout_new(context));
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_attributes(layout.get(), MakeAttributes(content, spec.font).get());
+    pango_layout_set_text(layout.get(), content.text.data(), static_cast<int>(content.text.size()));
+    if (spec.wrapWidth && *spec.wrapWidth < largestMeasure && !isIcon) {
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(layout.get(), ToPango(std::max(0.f, *spec.wrapWidth) + wrapTolerance));
+    }
+    return layout;
+}
+
+Rect ToRect(const PangoRectangle& rect) {
+    return Rect::At({FromPango(rect.x), FromPango(rect.y)}, {FromPango(rect.width), FromPango(rect.height)});
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() ? b : a;
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+float ShareOfSlackOnTheLeft(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+
+}  // namespace
+
+ShapedText::ShapedText(const TextSpec& spec, FontLibrary& fonts)
+    : content(spec.rich ? ParseRichText(spec.text) : RichText{.text = MendUtf8(spec.text)}),
+      layout(Shape(fonts.Packaged(), content, spec)),
+      usesSystemFonts(pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
+    if (usesSystemFonts) layout = Shape(fonts.WithSystemFonts(), content, spec);
+    PlaceLines(spec);
+}
+
+void ShapedText::PlaceLines(const TextSpec& spec) {
+    std::vector<Rect> inks;
+    const Handle<PangoLayoutIter, pango_layout_iter_free> cursor(pango_layout_get_iter(layout.get()));
+    do {
+        PangoLayoutLine* glyphs = pango_layout_iter_get_line_readonly(cursor.get());
+        PangoRectangle inkExtents;
+        PangoRectangle extents;
+        pango_layout_line_get_extents(glyphs, &inkExtents, &extents);
+        const Rect aroundBaseline = ToRect(extents);
+
+        const float gap = lines.empty() ? 0 : lines.back().box.Height() * (spec.font.lineSpacing - 1);
+        const Rect box = Rect::At({0, size.y + gap}, aroundBaseline.Size());
+        lines.push_back({glyphs, box, box.min.y - aroundBaseline.min.y});
+        inks.push_back(ToRect(inkExtents).Moved({0, lines.back().baseline}));
+        size = {std::max(size.x, box.Width()), box.max.y};
+    } while (pango_layout_iter_next_line(cursor.get()));
+
+    const bool underlined = std::ranges::any_of(content.spans, [](const auto& span) { return span.style.underline; });
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Vec2 indent{(size.x - lines[i].box.Width()) * ShareOfSlackOnTheLeft(spec.align), 0};
+        lines[i].box = lines[i].box.Moved(indent);
+        ink = Union(ink, inks[i].Moved(indent));
+        if (underlined) ink = Union(ink, lines[i].box);
+    }
+}
+
+bool ShapedText::HasOwnColors() const {
+    return std::ranges::any_of(content.spans, [](const auto& span) { return span.style.color.has_value(); });
+}
+
+bool ShapedText::BreaksAWord() const {
+    if (!pango_layout_is_wrapped(layout.get())) return false;
+    int count = 0;
+    const PangoLogAttr* boundaries = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+    return std::ranges::any_of(lines, [&](const Line& line) {
+        const glong letter = g_utf8_strlen(content.text.data(), line.glyphs->start_index);
+        return !line.glyphs->is_paragraph_start && !boundaries[letter].is_line_break;
+    });
+}
+
+const ShapedText::Line& ShapedText::LineNearest(float y) const {
+    return *std::ranges::min_element(
+        lines, {}, [y](const Line& line) { return std::abs(std::clamp(y, line.box.min.y, line.box.max.y) - y); });
+}
+
+const ShapedText::Line& ShapedText::LineHolding(std::size_t index) const {
+    const auto start = [](const Line& line) { return static_cast<std::size_t>(line.glyphs->start_index); };
+    return *std::prev(std::ranges::upper_bound(lines, index, {}, start));
+}
+
+}  // namespace Platform
