@@ -1,0 +1,98 @@
+#include "platform/core/scheduler.h"
+
+#include <array>
+
+#include "platform/core/static.h"
+
+inline namespace Platform {
+namespace Detail {
+namespace {
+
+struct Parked {
+    std::shared_ptr<TaskState> task;
+    Wait* wait;  // valid until the task is done
+};
+
+struct Queues {
+    std::vector<std::weak_ptr<TaskState>> all;
+    std::array<std::vector<Parked>, 2> parked;  // by phase
+    std::vector<std::shared_ptr<TaskState>> toResume;
+    std::vector<std::shared_ptr<TaskState>> toDestroy;
+
+    std::vector<Parked>& In(Phase phase) { return parked[static_cast<std::size_t>(phase)]; }
+};
+
+Static<Queues> queues;
+
+void DestroyStoppedFrames() {
+    for (const auto& task : std::exchange(queues->toDestroy, {})) task->DestroyFrame();
+}
+
+}  // namespace
+
+bool Wait::Begin(TaskState& task) {
+    if (task.EndIfStopped()) return true;
+    if (phase == Phase::Frame && Poll()) return false;
+    if (task.EndIfStopped()) return true;
+    task.Suspend();
+    Scheduler::Park(task.shared_from_this(), *this, phase);
+    return true;
+}
+
+bool Wait::Poll() noexcept {
+    try {
+        return IsOver();
+    } catch (...) {
+        error = std::current_exception();
+        return true;
+    }
+}
+
+void Scheduler::Track(TaskState& task) {
+    auto& all = queues->all;
+    if (all.size() == all.capacity()) std::erase_if(all, [](const auto& old) { return old.expired(); });
+    all.push_back(task.weak_from_this());
+}
+
+void Scheduler::Park(std::shared_ptr<TaskState> task, Wait& wait, Phase phase) {
+    queues->In(phase).push_back({std::move(task), &wait});
+}
+
+void Scheduler::ResumeSoon(std::shared_ptr<TaskState> task) {
+    queues->toResume.push_back(std::move(task));
+}
+
+void Scheduler::DestroySoon(std::shared_ptr<TaskState> task) {
+    queues->toDestroy.push_back(std::move(task));
+}
+
+void Scheduler::Run(Phase phase) {
+    // Resumed tasks park again at the back of the same list, and are not tested before the next run.
+    auto& parked = queues->In(phase);
+    for (std::size_t i = 0, count = parked.size(); i < count; ++i) {
+        if (!parked[i].task->IsDone() && !parked[i].wait->Poll()) continue;
+        std::exchange(parked[i].task, nullptr)->Resume();
+    }
+    std::erase_if(parked, [](const Parked& entry) { return !entry.task; });
+    Settle();
+}
+
+void Scheduler::Settle() {
+    while (!queues->toResume.empty() || !queues->toDestroy.empty()) {
+        DestroyStoppedFrames();
+        for (const auto& task : std::exchange(queues->toResume, {})) task->Resume();
+    }
+}
+
+void Scheduler::StopAll() {
+    while (!queues->all.empty()) {
+        for (const auto& weak : std::exchange(queues->all, {})) {
+            if (const auto task = weak.lock()) task->Stop();
+        }
+    }
+    DestroyStoppedFrames();
+    *queues = {};
+}
+
+}  // namespace Detail
+}  // namespace Platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/task_state.h"
+
+inline namespace Platform {
+namespace Detail {
+
+/// The part of a frame in which a wait is tested.
+enum class Phase { Frame, EndOfFrame };
+
+/// A wait that the scheduler tests once a frame. It lives in the waiting coroutine's frame.
+class Wait {
+public:
+    bool await_ready() const noexcept { return false; }
+
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> coroutine) {
+        return Begin(coroutine.promise().State());
+    }
+
+    void await_resume() const {
+        if (error) std::rethrow_exception(error);
+    }
+
+    /// Whether the task should go on; a test that throws wakes it with that exception.
+    bool Poll() noexcept;
+
+protected:
+    explicit Wait(Phase phase = Phase::Frame) : phase(phase) {}
+    ~Wait() = default;
+
+    virtual bool IsOver() = 0;
+
+private:
+    bool Begin(TaskState& task);
+
+    Phase phase;
+    std::exception_ptr error;
+};
+
+/// Keeps the suspended tasks and wakes them for the `Runtime`.
+class Scheduler {
+public:
+    static void Track(TaskState& task);
+    static void Park(std::shared_ptr<TaskState> task, Wait& wait, Phase phase);
+    static void ResumeSoon(std::shared_ptr<TaskState> task);
+    static void DestroySoon(std::shared_ptr<TaskState> task);
+
+    static void Run(Phase phase);
+    /// Carries out `ResumeSoon` and `DestroySoon`.
+    static void Settle();
+    /// Stops every task without resuming any.
+    static void StopAll();
+};
+
+}  // namespace Detail
+}  // namespace Platform
