@@ -50,8 +50,7 @@ public:
     static void SetDesktop(Desktop desktop);
 
     static DeviceKind Kind();
-    /// Also gives the screen that kind's size at this density.
-    static void SetKind(DeviceKind kind, int dpi);
+    static void SetKind(DeviceKind kind);
 
     /// 32 hexadecimal digits, the same on every run on this machine.
     static std::string UniqueId();

@@ -1,0 +1,196 @@
+#include "platform/host/renderer.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/core/console.h"
+#include "platform/host/pixels.h"
+
+inline namespace Platform {
+namespace {
+
+/// Linear filtering skips texels, and so sparkles, below half a texture's size. Such quads are drawn from a copy that
+/// was halved up to this many times.
+constexpr int MaxReduction = 3;
+
+/// A texture's copies on the graphics card, each made when first needed.
+struct Copies : Texture::Upload {
+    explicit Copies(std::weak_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
+
+    ~Copies() override {
+        if (!renderer.expired()) return;
+        for (auto& copy : byReduction) std::ignore = copy.release();  // The renderer took its textures with it.
+    }
+
+    std::weak_ptr<SDL_Renderer> renderer;
+    std::array<SdlPtr<SDL_Texture>, MaxReduction + 1> byReduction;
+    bool failed = false;
+};
+
+SDL_BlendMode BlendMode(bool premultiplied) {
+    if (!premultiplied) return SDL_BLENDMODE_BLEND;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::shared_ptr<SDL_Renderer> CreateRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) ThrowSdlError("Cannot draw");
+    return {renderer, SdlDeleter{}};
+}
+
+SDL_Rect WholePixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(rect.min.x);
+    const int top = round(rect.min.y);
+    return {left, top, round(rect.max.x) - left, round(rect.max.y) - top};
+}
+
+Bitmap Paint(const Texture& texture, int reduction) {
+    Bitmap bitmap = texture.Paint();
+    if (bitmap.width <= 0 || bitmap.height <= 0 ||
+        bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
+        throw std::runtime_error("A texture was painted with the wrong number of pixels");
+    }
+    for (int i = 0; i < reduction; ++i) bitmap = Halved(bitmap);
+    return bitmap;
+}
+
+}  // namespace
+
+Rect FitInside(Vec2 screenSize, Vec2 room) {
+    const Vec2 size = screenSize * std::min(room.x / screenSize.x, room.y / screenSize.y);
+    const Vec2 margin = (room - size) / 2;
+    return Rect::At({std::round(margin.x), std::round(margin.y)}, size);
+}
+
+Renderer::Renderer(SDL_Window& window)
+    : renderer(CreateRenderer(window)),
+      premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0) {
+    SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+}
+
+void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
+    const Rect picture = FitInside(screenSize, OutputSize());
+    const float scale = picture.Width() / screenSize.x;
+    const Affine toWindow{{scale, 0}, {0, -scale}, {picture.min.x, picture.max.y}};
+    PlaceVertices(list, toWindow);
+
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+
+    for (const DrawBatch& batch : list.batches) {
+        const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
+        if (!batch.clip.Overlaps({{}, screenSize}) || SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        if (batch.texture) {
+            DrawTextured(batch);
+        } else {
+            DrawQuads(nullptr, batch.firstQuad, batch.quadCount);
+        }
+    }
+}
+
+Bitmap Renderer::ReadPixels() const {
+    const Vec2 size = OutputSize();
+    Bitmap bitmap{static_cast<int>(size.x), static_cast<int>(size.y)};
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             bitmap.width * 4) != 0) {
+        ThrowSdlError("Cannot read the screen");
+    }
+    for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xFF000000;
+    return bitmap;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
+    vertices = list.vertices;
+    for (Vertex& vertex : vertices) {
+        vertex.position = toWindow(vertex.position);
+        if (premultiplied) continue;
+        for (std::uint8_t* channel : {&vertex.r, &vertex.g, &vertex.b}) *channel = Unmultiplied(*channel, vertex.a);
+    }
+    for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(vertices); corner += 4) {
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+}
+
+void Renderer::DrawQuads(SDL_Texture* texture, int first, int count) {
+    if (count == 0) return;
+    const Vertex& vertex = vertices[static_cast<std::size_t>(first) * 4];
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer.get(), texture, &vertex.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&vertex.r), Stride, &vertex.uv.x, Stride, count * 4,
+                          indices.data(), count * 6, sizeof(int));
+}
+
+void Renderer::DrawTextured(const DrawBatch& batch) {
+    const int end = batch.firstQuad + batch.quadCount;
+    for (int first = batch.firstQuad, next = first; first < end; first = next) {
+        const int reduction = ReductionFor(*batch.texture, first);
+        do {
+            ++next;
+        } while (next < end && ReductionFor(*batch.texture, next) == reduction);
+        if (SDL_Texture* copy = Uploaded(*batch.texture, reduction)) DrawQuads(copy, first, next - first);
+    }
+}
+
+int Renderer::ReductionFor(const Texture& texture, int quad) const {
+    const Vertex* corners = &vertices[static_cast<std::size_t>(quad) * 4];
+    const auto texelsPerPixel = [&](const Vertex& to) {
+        const float texels = ((to.uv - corners[0].uv) * Vec2(texture.Width(), texture.Height())).Length();
+        return texels / std::max((to.position - corners[0].position).Length(), 0.01F);
+    };
+    // The less shrunk side decides, so that a card that turns over does not blur.
+    float shrinkage = std::min(texelsPerPixel(corners[1]), texelsPerPixel(corners[3]));
+    int reduction = 0;
+    for (; shrinkage > 1.95F && reduction < MaxReduction; shrinkage /= 2) ++reduction;
+    return reduction;
+}
+
+SDL_Texture* Renderer::Uploaded(const Texture& texture, int reduction) {
+    auto* copies = static_cast<Copies*>(texture.upload.get());
+    if (!copies || copies->renderer.lock() != renderer) {
+        texture.upload = std::make_unique<Copies>(renderer);
+        copies = static_cast<Copies*>(texture.upload.get());
+    }
+    SdlPtr<SDL_Texture>& copy = copies->byReduction[reduction];
+    if (copy || copies->failed) return copy.get();
+    try {
+        copy = Upload(Paint(texture, reduction));
+    } catch (const std::exception& error) {
+        copies->failed = true;
+        Console::Error(std::string("A picture cannot be shown: ") + error.what());
+    }
+    return copy.get();
+}
+
+SdlPtr<SDL_Texture> Renderer::Upload(Bitmap bitmap) const {
+    if (!premultiplied) Unmultiply(bitmap);
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                  bitmap.width, bitmap.height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+        ThrowSdlError("Cannot make a texture");
+    }
+    SDL_SetTextureBlendMode(texture.get(), BlendMode(premultiplied));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/core/draw_list.h"
+#include "platform/host/sdl.h"
+
+inline namespace Platform {
+
+/// The largest rectangle of the screen's shape in the middle of `room`.
+Rect FitInside(Vec2 screenSize, Vec2 room);
+
+/// Draws frames into a window: on the graphics card if there is one, else in software.
+class Renderer {
+public:
+    explicit Renderer(SDL_Window& window);
+
+    /// Scales the picture to fit the window, with black bars around it.
+    void Draw(const DrawList& list, Vec2 screenSize);
+    /// What was drawn since the last `Present`.
+    Bitmap ReadPixels() const;
+    void Present();
+
+private:
+    void PlaceVertices(const DrawList& list, const Affine& toWindow);
+    void DrawQuads(SDL_Texture* texture, int first, int count);
+    void DrawTextured(const DrawBatch& batch);
+    int ReductionFor(const Texture& texture, int quad) const;
+    SDL_Texture* Uploaded(const Texture& texture, int reduction);
+    SdlPtr<SDL_Texture> Upload(Bitmap bitmap) const;
+    Vec2 OutputSize() const;
+
+    std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it.
+    bool premultiplied;                      ///< The software renderer blends only straight alpha.
+    std::vector<Vertex> vertices;            ///< In window pixels from the upper left corner.
+    std::vector<int> indices;
+};
+
+}  // namespace Platform
