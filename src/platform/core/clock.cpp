@@ -32,14 +32,18 @@ DateTime DateTime::UtcNow() {
     return (simulation ? simulation->utcAtAppStart.AddSeconds(Time::Real()) : SystemUtcNow()) + state->advance;
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocal(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocal();
+}
 
 void Clock::Simulate(DateTime utcNow, TimeSpan utcOffset) {
     const auto start = DateTime::FromTicks(utcNow.Ticks(), DateKind::Utc).AddSeconds(-Time::Real());
     *state = {.simulation = Simulation{start, utcOffset}};
 }
 
-void Clock::Advance(TimeSpan span) { state->advance += span; }
+void Clock::Advance(TimeSpan span) {
+    state->advance += span;
+}
 
 TimeSpan Clock::UtcOffsetAt(DateTime utc) {
     if (state->simulation) return state->simulation->utcOffset;

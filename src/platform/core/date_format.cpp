@@ -10,8 +10,9 @@ namespace {
 
 constexpr int FractionDigits = 7;
 
-constexpr std::array<std::string_view, 12> MonthNames{"January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 
 [[noreturn]] void Reject(std::string_view pattern) {
     throw FormatError(fmt::format("\"{}\" is not a valid date or time pattern", pattern));
@@ -41,7 +42,9 @@ std::string Expand(std::string_view pattern, const auto& appendRun) {
     return text;
 }
 
-std::string Padded(std::int64_t value, int digits) { return fmt::format("{:0{}}", value, digits); }
+std::string Padded(std::int64_t value, int digits) {
+    return fmt::format("{:0{}}", value, digits);
+}
 
 /// 'f' keeps trailing zeros; 'F' drops them, and the point too if nothing is left.
 void AppendFraction(std::string& text, std::int64_t ticks, char letter, int digits) {

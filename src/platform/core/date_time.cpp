@@ -13,12 +13,16 @@ namespace chrono = std::chrono;
 
 constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 
-constexpr std::int64_t TicksOf(chrono::sys_days day) { return (day - FirstDay).count() * TimeSpan::TicksPerDay; }
+constexpr std::int64_t TicksOf(chrono::sys_days day) {
+    return (day - FirstDay).count() * TimeSpan::TicksPerDay;
+}
 
 constexpr std::int64_t UnixEpoch = TicksOf(chrono::year(1970) / 1 / 1);
 constexpr std::int64_t LastTick = TicksOf(chrono::year(10000) / 1 / 1) - 1;
 
-bool Within(std::int64_t value, std::int64_t min, std::int64_t max) { return value >= min && value <= max; }
+bool Within(std::int64_t value, std::int64_t min, std::int64_t max) {
+    return value >= min && value <= max;
+}
 
 void RequireDate(bool valid) {
     if (!valid) throw std::out_of_range("The date is out of range");
@@ -123,7 +127,9 @@ DateTime DateTime::FromTicks(std::int64_t ticks, DateKind kind) {
     return date;
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) { return FromUnix(seconds, TimeSpan::TicksPerSecond); }
+DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
+    return FromUnix(seconds, TimeSpan::TicksPerSecond);
+}
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     return FromUnix(milliseconds, TimeSpan::TicksPerMillisecond);
@@ -137,11 +143,17 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     }
 }
 
-chrono::year_month_day DateTime::Calendar() const { return FirstDay + chrono::days(ticks / TimeSpan::TicksPerDay); }
+chrono::year_month_day DateTime::Calendar() const {
+    return FirstDay + chrono::days(ticks / TimeSpan::TicksPerDay);
+}
 
-Weekday DateTime::DayOfWeek() const { return static_cast<Weekday>(chrono::weekday(Calendar()).c_encoding()); }
+Weekday DateTime::DayOfWeek() const {
+    return static_cast<Weekday>(chrono::weekday(Calendar()).c_encoding());
+}
 
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
+int DateTime::DayOfYear() const {
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
 
 int DateTime::WeekOfYear() const {
     const int daysBeforeNewYear = (static_cast<int>(DateTime(Year(), 1, 1).DayOfWeek()) + 6) % 7;
@@ -179,9 +191,13 @@ std::int64_t DateTime::ToUnixMilliseconds() const {
     return ToUtc().ticks / TimeSpan::TicksPerMillisecond - UnixEpoch / TimeSpan::TicksPerMillisecond;
 }
 
-std::string DateTime::ToIso() const { return ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK"); }
+std::string DateTime::ToIso() const {
+    return ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK");
+}
 
-void to_json(Json& json, const DateTime& date) { json = date.ToIso(); }
+void to_json(Json& json, const DateTime& date) {
+    json = date.ToIso();
+}
 
 void from_json(const Json& json, DateTime& date) {
     const auto text = FromJson<std::string>(json);
@@ -191,8 +207,12 @@ void from_json(const Json& json, DateTime& date) {
     date = hasOffset ? parsed->ToLocal() : *parsed;
 }
 
-void to_json(Json& json, const TimeSpan& span) { json = span.TotalSeconds(); }
+void to_json(Json& json, const TimeSpan& span) {
+    json = span.TotalSeconds();
+}
 
-void from_json(const Json& json, TimeSpan& span) { span = TimeSpan::FromSeconds(FromJson<double>(json)); }
+void from_json(const Json& json, TimeSpan& span) {
+    span = TimeSpan::FromSeconds(FromJson<double>(json));
+}
 
 }  // namespace Platform

@@ -68,7 +68,9 @@ std::string Format(std::string_view text, const Args&... args) {
 }
 
 /// The text of one value: `FormatValue(price, "C2")`.
-inline std::string FormatValue(const FormatArg& value, std::string_view pattern = {}) { return value.ToString(pattern); }
+inline std::string FormatValue(const FormatArg& value, std::string_view pattern = {}) {
+    return value.ToString(pattern);
+}
 
 /// The texts of the values, one after the other.
 template <class... Args>

@@ -94,7 +94,8 @@ std::string WritePicture(Decimal number, std::string_view pattern) {
 
 /// A letter and at most two digits.
 bool IsStandard(std::string_view pattern) {
-    return pattern.size() <= 3 && IsAsciiLetter(pattern.front()) && std::ranges::all_of(pattern.substr(1), IsAsciiDigit);
+    return pattern.size() <= 3 && IsAsciiLetter(pattern.front()) &&
+           std::ranges::all_of(pattern.substr(1), IsAsciiDigit);
 }
 
 template <class Number>

@@ -39,8 +39,12 @@ float RandomGenerator::Range(float min, float max) {
     return static_cast<float>(min + offset);
 }
 
-double RandomGenerator::Value() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
+double RandomGenerator::Value() {
+    return static_cast<double>(Next() >> 11) * 0x1p-53;
+}
 
-RandomGenerator& Random::Generator() { return shared->generator; }
+RandomGenerator& Random::Generator() {
+    return shared->generator;
+}
 
 }  // namespace Platform

@@ -19,8 +19,12 @@ void Require(bool succeeded, const char* problem) {
     if (!succeeded) throw CipherError(problem);
 }
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
 
 int Length(std::string_view bytes) {
     Require(bytes.size() < std::numeric_limits<int>::max() / 2, "The data is too long");
@@ -30,7 +34,8 @@ int Length(std::string_view bytes) {
 std::string RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view vector) {
     Require(key.size() == Cipher::AesKeyBytes && vector.size() == Cipher::AesBlockBytes,
             "AES-256 needs a key of 32 bytes and a vector of 16");
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(vector),
                                          direction == Direction::Encrypt) == 1,
             "AES is not available");

@@ -51,18 +51,23 @@ void DataFolder::Open(const Path& folder) {
     if (!lock.IsOpen()) FailUnwritable(folder);
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) FailUnwritable(folder);
-        throw FileError(fmt::format("Another copy of the game is already running on the data folder {}.", folder.string()));
+        throw FileError(
+            fmt::format("Another copy of the game is already running on the data folder {}.", folder.string()));
     }
     *current = {std::filesystem::absolute(folder), std::move(lock)};
 }
 
-bool DataFolder::IsOpen() { return current->lock.IsOpen(); }
+bool DataFolder::IsOpen() {
+    return current->lock.IsOpen();
+}
 
 Path DataFolder::Root() {
     if (!IsOpen()) throw FileError("No data folder is open");
     return current->root;
 }
 
-Path DataFolder::PathOf(std::string_view name) { return Files::Join(Root(), name); }
+Path DataFolder::PathOf(std::string_view name) {
+    return Files::Join(Root(), name);
+}
 
 }  // namespace Platform

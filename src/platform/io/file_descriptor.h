@@ -9,7 +9,8 @@ inline namespace Platform {
 /// Owns the result of `open`, which may be a failure.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int number = -1) : number(number) {}
+    FileDescriptor() = default;
+    explicit FileDescriptor(int number) : number(number) {}
     FileDescriptor(FileDescriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
     FileDescriptor& operator=(FileDescriptor other) noexcept {
         std::swap(number, other.number);
@@ -23,7 +24,7 @@ public:
     int Number() const { return number; }
 
 private:
-    int number;
+    int number = -1;
 };
 
 }  // namespace Platform

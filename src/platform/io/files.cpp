@@ -22,7 +22,9 @@ struct WriteOptions {
 
 Static<WriteOptions> writeOptions;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
@@ -119,11 +121,14 @@ bool Files::IsPlainComponent(std::string_view name) {
 Path Files::Join(const Path& folder, std::string_view name) {
     const auto isSafe = [](std::string_view step) { return step == "." || IsPlainComponent(step); };
     if (name.empty() || name.starts_with('/') || !std::ranges::all_of(Split(name, '/', EmptyPieces::Drop), isSafe)) {
-        throw FileError(fmt::format("\"{}\" is not a name inside {}", ReplaceAll(name, {"\0", 1}, "\\0"), folder.string()));
+        throw FileError(
+            fmt::format("\"{}\" is not a name inside {}", ReplaceAll(name, {"\0", 1}, "\\0"), folder.string()));
     }
     return folder / name;
 }
 
-void Files::SetDurableWrites(bool durable) { writeOptions->durable = durable; }
+void Files::SetDurableWrites(bool durable) {
+    writeOptions->durable = durable;
+}
 
 }  // namespace Platform

@@ -24,15 +24,23 @@ struct PackageFolders {
 
 Static<PackageFolders> folders;
 
-std::string SettingsFile(std::string_view name) { return Concat("settings/", name, ".json"); }
+std::string SettingsFile(std::string_view name) {
+    return Concat("settings/", name, ".json");
+}
 
 }  // namespace
 
-Path Package::Root() { return folders->root; }
+Path Package::Root() {
+    return folders->root;
+}
 
-void Package::SetRoot(const Path& folder) { folders->root = folder; }
+void Package::SetRoot(const Path& folder) {
+    folders->root = folder;
+}
 
-void Package::AddOverlay(const Path& folder) { folders->overlays.insert(folders->overlays.begin(), folder); }
+void Package::AddOverlay(const Path& folder) {
+    folders->overlays.insert(folders->overlays.begin(), folder);
+}
 
 Path Package::PathOf(std::string_view name) {
     for (const Path& overlay : folders->overlays) {
@@ -49,9 +57,13 @@ bool Package::Exists(std::string_view name) {
     }
 }
 
-std::string Package::Read(std::string_view name) { return Files::Read(PathOf(name)); }
+std::string Package::Read(std::string_view name) {
+    return Files::Read(PathOf(name));
+}
 
-std::string Package::ReadText(std::string_view name) { return Files::ReadText(PathOf(name)); }
+std::string Package::ReadText(std::string_view name) {
+    return Files::ReadText(PathOf(name));
+}
 
 Json Package::ReadJson(std::string_view name) {
     try {
@@ -71,7 +83,9 @@ std::vector<std::string> Package::List(std::string_view folder) {
     return {names.begin(), names.end()};
 }
 
-bool Package::HasSettings(std::string_view name) { return Exists(SettingsFile(name)); }
+bool Package::HasSettings(std::string_view name) {
+    return Exists(SettingsFile(name));
+}
 
 void Package::ReadSettings(std::string_view name, const std::function<void(const Json&)>& read) {
     const std::string file = SettingsFile(name);

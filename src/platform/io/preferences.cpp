@@ -16,7 +16,8 @@ public:
     const Json* Find(std::string_view key) { return FindField(Values(), key); }
 
     void Set(std::string_view key, Json value) {
-        if (const Json* old = Find(key); old && *old == value && old->is_number_float() == value.is_number_float()) return;
+        if (const Json* old = Find(key); old && *old == value && old->is_number_float() == value.is_number_float())
+            return;
         values[std::string(key)] = std::move(value);
         Save();
     }
@@ -54,8 +55,8 @@ private:
         const Path kept = Path(file) += ".damaged";
         std::error_code error;
         std::filesystem::rename(file, kept, error);
-        Console::Error(Format("The preferences file {0} is unusable ({1}); starting from the defaults.{2}", file, problem,
-                              error ? "" : Format(" It is kept as {0}.", kept.filename())));
+        Console::Error(Format("The preferences file {0} is unusable ({1}); starting from the defaults.{2}", file,
+                              problem, error ? "" : Format(" It is kept as {0}.", kept.filename())));
     }
 
     void Save() const {
@@ -75,7 +76,9 @@ Static<PreferenceStore> store;
 
 }  // namespace
 
-bool Preferences::HasKey(std::string_view key) { return store->Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) {
+    return store->Find(key) != nullptr;
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Json* value = store->Find(key);
@@ -94,10 +97,20 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { store->Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { store->Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { store->Set(key, value); }
-void Preferences::DeleteKey(std::string_view key) { store->Delete(key); }
-void Preferences::DeleteAll() { store->Clear(); }
+void Preferences::SetInt(std::string_view key, int value) {
+    store->Set(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    store->Set(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    store->Set(key, value);
+}
+void Preferences::DeleteKey(std::string_view key) {
+    store->Delete(key);
+}
+void Preferences::DeleteAll() {
+    store->Clear();
+}
 
 }  // namespace Platform
