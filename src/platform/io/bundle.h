@@ -14,7 +14,7 @@
 
 inline namespace Platform {
 
-class SoundClip;
+struct SoundClip;
 
 /// The bundle cannot be read, is damaged or is too large.
 class BundleError : public std::runtime_error {
