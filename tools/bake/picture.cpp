@@ -105,7 +105,7 @@ Surface Render(const Drawing& drawing, double density) {
 }
 
 std::string EncodePng(const Surface& surface) {
-    return Encode(surface, "png", "compression", "3");
+    return Encode(surface, "png", "compression", "7");
 }
 
 bool HasGrain(const Drawing& drawing) {

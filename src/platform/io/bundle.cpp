@@ -43,7 +43,8 @@ double DurationOfWav(std::string_view bytes) {
     constexpr std::size_t FileHeader = 12, ChunkHeader = 8, ByteRateOffset = 8;
     const auto number = [&](std::size_t offset) {
         std::size_t value = 0;
-        for (const std::size_t byte : {3, 2, 1, 0}) value = value << 8 | static_cast<unsigned char>(bytes[offset + byte]);
+        for (const std::size_t byte : {3, 2, 1, 0})
+            value = value << 8 | static_cast<unsigned char>(bytes[offset + byte]);
         return value;
     };
     if (bytes.size() < FileHeader || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") {
@@ -57,7 +58,8 @@ double DurationOfWav(std::string_view bytes) {
         const std::size_t size = number(chunk + 4);
         if (size > bytes.size() - body) break;
         if (kind == "fmt " && size >= ByteRateOffset + 4) bytesPerSecond = number(body + ByteRateOffset);
-        if (kind == "data" && bytesPerSecond > 0) return static_cast<double>(size) / static_cast<double>(bytesPerSecond);
+        if (kind == "data" && bytesPerSecond > 0)
+            return static_cast<double>(size) / static_cast<double>(bytesPerSecond);
         chunk = body + size + size % 2;
     }
     throw BundleError("the WAV file is damaged");

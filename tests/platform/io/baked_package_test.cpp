@@ -47,7 +47,8 @@ TEST_F(BakedPackage, EveryThemeAndQualityOfABundleHasTheSameAliases) {
             ASSERT_TRUE(bundle.Load<Playlist>("Playlist")) << name;
             EXPECT_EQ(bundle.Load<Playlist>("Playlist")->clips.empty(), name.ends_with(".off")) << name;
         } else {
-            EXPECT_EQ(aliases.emplace(name.substr(0, name.find('.')), bundle.Names()).first->second, bundle.Names()) << name;
+            EXPECT_EQ(aliases.emplace(name.substr(0, name.find('.')), bundle.Names()).first->second, bundle.Names())
+                << name;
         }
     }
     EXPECT_EQ(aliases["cards"].size(), 54u);
@@ -58,7 +59,8 @@ TEST_F(BakedPackage, EveryChoosableThemeHasItsThumbnail) {
     for (const auto& [name, file] : files) {
         const std::string bundle = name.substr(0, name.find('.'));
         const std::string variant = name.substr(name.find('.') + 1);
-        if (!std::set<std::string>{"avatars", "backgrounds", "cards", "sndbackground", "sndfx"}.contains(bundle)) continue;
+        if (!std::set<std::string>{"avatars", "backgrounds", "cards", "sndbackground", "sndfx"}.contains(bundle))
+            continue;
         const std::string theme = variant.substr(0, variant.find('_'));
         EXPECT_TRUE(files.contains(bundle + "_thumbnail_" + theme + ".default_md")) << name;
     }
