@@ -71,11 +71,26 @@ Json Parse(std::string_view input, Json::input_format_t format) {
     return document;
 }
 
-/// The CBOR reader recurses once for each chunked string that opens inside another, and reports none of them.
-bool NestsChunkedStrings(std::string_view bytes) {
-    constexpr std::size_t Limit = 4096;
-    for (char opener : {'\x5F', '\x7F'}) {
-        if (bytes.find(std::string(Limit, opener)) != std::string_view::npos) return true;
+/// The CBOR reader recurses into chunked strings without telling the builder, so their depth cannot be limited there.
+/// ToCbor writes none.
+bool HasChunkedString(std::string_view bytes) {
+    constexpr int ByteString = 2, TextString = 3, OneByteArgument = 24, EightByteArgument = 27, Chunked = 31;
+    const auto takeByte = [&]() -> unsigned char {
+        if (bytes.empty()) return 0;
+        return std::exchange(bytes, bytes.substr(1)).front();
+    };
+    while (!bytes.empty()) {
+        const int head = takeByte();
+        const int type = head >> 5;
+        const int info = head & 31;
+        std::uint64_t argument = info;
+        if (info >= OneByteArgument && info <= EightByteArgument) {
+            argument = 0;
+            for (int left = 1 << (info - OneByteArgument); left > 0; --left) argument = argument << 8 | takeByte();
+        }
+        if (type != ByteString && type != TextString) continue;
+        if (info == Chunked) return true;
+        bytes.remove_prefix(std::min<std::uint64_t>(argument, bytes.size()));
     }
     return false;
 }
@@ -115,7 +130,7 @@ std::string ToCbor(const Json& json) {
 }
 
 Json ParseCbor(std::string_view bytes) {
-    if (NestsChunkedStrings(bytes)) throw JsonError("strings are nested too deeply");
+    if (HasChunkedString(bytes)) throw JsonError("chunked strings are not supported");
     return Parse(bytes, Json::input_format_t::cbor);
 }
 
