@@ -47,6 +47,15 @@ void AddDeck(Bundles& bundles, DrawingLibrary& library, const std::string& theme
     }
 }
 
+/// Lets any drawing of the library include a card, and answers the bundles of the faces.
+Bundles DefineDecks(DrawingLibrary& library) {
+    Bundles bundles;
+    WithJson(library.Folder() / "decks.json", [&](const Json& decks) {
+        for (const auto& [theme, deck] : decks.items()) AddDeck(bundles, library, theme, deck);
+    });
+    return bundles;
+}
+
 void AddFolder(BundleContent& content, const DrawingLibrary& library, const fs::path& folder) {
     for (const fs::path& file : FilesBelow(folder)) {
         const std::string alias = file.stem().string();
@@ -64,11 +73,8 @@ Recipe LoosePicture(const Drawing& drawing) {
 }  // namespace
 
 Bundles ReadArt(const fs::path& artFolder) {
-    Bundles bundles;
     DrawingLibrary library(artFolder);
-    WithJson(artFolder / "decks.json", [&](const Json& decks) {
-        for (const auto& [theme, deck] : decks.items()) AddDeck(bundles, library, theme, deck);
-    });
+    Bundles bundles = DefineDecks(library);
 
     for (const fs::path& bundle : FoldersIn(artFolder)) {
         const std::string name = bundle.filename().string();
@@ -81,7 +87,8 @@ Bundles ReadArt(const fs::path& artFolder) {
 }
 
 void PlanLoosePictures(Plan& plan, const fs::path& artFolder) {
-    const DrawingLibrary library(artFolder);
+    DrawingLibrary library(artFolder);
+    DefineDecks(library);
     if (fs::exists(artFolder / "icon.svg")) plan["icon.png"] = LoosePicture(library.Load("icon"));
     for (const char* folder : ServedFolders) {
         for (const fs::path& file : FilesBelow(artFolder / folder)) {
