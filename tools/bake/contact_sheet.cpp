@@ -10,7 +10,7 @@ namespace Bake {
 namespace {
 
 constexpr double Density = 2;
-constexpr double SheetWidth = 1000;
+constexpr double SheetWidth = 1500;
 constexpr double Gap = 8;
 constexpr double CaptionHeight = 12;
 constexpr double LargestSide = 230;

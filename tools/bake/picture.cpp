@@ -72,7 +72,10 @@ std::string Encode(const Surface& surface, const char* format, const char* optio
 }  // namespace
 
 Surface NewSurface(int width, int height) {
-    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    if (const auto status = cairo_surface_status(surface.get()))
+        throw std::runtime_error(cairo_status_to_string(status));
+    return surface;
 }
 
 Painter NewPainter(const Surface& surface) {

@@ -14,7 +14,7 @@ namespace {
 /// These soft instruments have no overtone above 7 kHz, so a low rate loses nothing and keeps the package small.
 constexpr int SampleRate = 16'000;
 constexpr double RingOut = 3;
-constexpr double Peak = 0.3;
+constexpr double Peak = 0.18;  ///< Below the effects, which must be heard over the music.
 
 using Words = std::vector<std::string>;
 
