@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "backend/endpoints.h"
+#include "platform/core/json_fwd.h"
+#include "platform/core/task.h"
+
+namespace Backend {
+
+/// Sends analytics events to Amplitude in batches. No call fails or waits: events stay in a bounded queue through an
+/// outage, and those still unsent at the end of a run go out in the next.
+class AmplitudeClient : public Owner {
+public:
+    AmplitudeClient(Endpoint endpoint, std::filesystem::path queueFile);
+    ~AmplitudeClient();
+
+    /// Nothing is recorded before this. `apiKey` serves when the endpoint has no key of its own.
+    void Init(std::string apiKey, std::string userId);
+
+    /// Before `Init`: also report the start and the end of the session.
+    void TrackSessionEvents(bool track) { trackSessions = track; }
+
+    /// Whether failed uploads are logged.
+    void SetLogging(bool on) { logging = on; }
+
+    /// Opting out also drops whatever has not been sent.
+    void SetOptOut(bool optOut);
+
+    void SetUserId(std::string id) { userId = std::move(id); }
+    const std::string& DeviceId() const { return deviceId; }
+
+    void LogEvent(std::string_view name);
+    void LogEvent(std::string_view name, Json properties);
+    void SetUserProperty(std::string_view name, std::string_view value);
+
+private:
+    bool Record(std::string_view type, Json event);
+    void StartUpload();
+    Task<> Upload();
+
+    Endpoint endpoint;
+    std::filesystem::path queueFile;
+    std::string deviceId;
+    std::string userId;
+    std::deque<std::string> queue;  ///< events as JSON text, oldest first
+    std::size_t inFlight = 0;       ///< how many of them the running request holds
+    std::int64_t sessionId = 0;
+    int eventCount = 0;
+    bool initialized = false;
+    bool trackSessions = false;
+    bool logging = false;
+    bool optedOut = false;
+    bool uploading = false;
+};
+
+}  // namespace Backend

@@ -1,0 +1,55 @@
+#include "backend/embedded/file_server.h"
+
+#include "backend/embedded/auth_server.h"
+#include "platform/core/json.h"
+#include "platform/io/files.h"
+
+namespace Backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name) {
+    try {
+        fs::path file = Files::Join(folder, name);
+        std::error_code unreadable;
+        if (fs::is_regular_file(file, unreadable)) return file;
+    } catch (const FileError&) {
+        // A name that leads out of the folder is, to the caller, one more file that does not exist.
+    }
+    return std::nullopt;
+}
+
+WebResponse FileResponse(const fs::path& file) {
+    return {.status = 200, .headers = {{"Content-Type", "application/octet-stream"}}, .body = Files::Read(file)};
+}
+
+}  // namespace
+
+FileServer::FileServer(fs::path contentFolder, const AuthServer& auth)
+    : contentFolder(std::move(contentFolder)), auth(auth), downloadToken(NewSecret()) {}
+
+WebResponse FileServer::AnswerStorage(Call& call) const {
+    // A project's bucket bears its name.
+    const std::string bucket = call.Take({"v0", "b"}) ? call.TakeSegment() : "";
+    if (!call.IsGet() || !call.Take({"o"})) return ErrorResponse(404, "Not found");
+    if (call.Parameter("token") != downloadToken && !auth.IsSignedIn(call, bucket)) {
+        return ErrorResponse(401, "The request lacks a valid token");
+    }
+
+    const std::string name = call.TakeSegment();
+    const auto file = FindFile(contentFolder / "storage", name);
+    if (!file) return ErrorResponse(404, "No such object");
+    if (call.Parameter("alt") == "media") return FileResponse(*file);
+    return JsonResponse({{"name", name},
+                         {"bucket", bucket},
+                         {"size", std::to_string(fs::file_size(*file))},
+                         {"downloadTokens", downloadToken}});
+}
+
+WebResponse FileServer::AnswerWeb(const Call& call) const {
+    const auto file = FindFile(contentFolder / "web", Join(call.path, "/"));
+    return call.IsGet() && file ? FileResponse(*file) : ErrorResponse(404, "Not found");
+}
+
+}  // namespace Backend

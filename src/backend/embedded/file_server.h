@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "backend/embedded/call.h"
+
+namespace Backend {
+
+class AuthServer;
+
+/// Serves cloud-storage objects and web images straight from the content folder's "storage" and "web".
+class FileServer {
+public:
+    FileServer(std::filesystem::path contentFolder, const AuthServer& auth);
+
+    WebResponse AnswerStorage(Call& call) const;
+
+    /// The address's path names the file, whatever its host.
+    WebResponse AnswerWeb(const Call& call) const;
+
+private:
+    std::filesystem::path contentFolder;
+    const AuthServer& auth;
+    std::string downloadToken;
+};
+
+}  // namespace Backend
