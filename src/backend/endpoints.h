@@ -12,6 +12,9 @@ namespace Backend {
 /// The embedded back end's address. No name server resolves it, so a stray request cannot leave the machine.
 inline constexpr std::string_view EmbeddedRoot = "https://backend.invalid/";
 
+/// The embedded back end knows a Firebase project by its key, which is this and the project's id.
+inline constexpr std::string_view EmbeddedKeyPrefix = "embedded-";
+
 struct Endpoint {
     std::string address;  ///< ends with "/"
     std::string apiKey;

@@ -38,7 +38,7 @@ inline constexpr auto ServiceNames = std::to_array<std::string_view>({
     "notifications", "share"});
 static_assert(ServiceNames.size() == static_cast<std::size_t>(Service::Share) + 1);
 
-constexpr std::string_view NameOf(Service service) { return ServiceNames[static_cast<std::size_t>(service)]; }
+constexpr std::string_view ServiceName(Service service) { return ServiceNames[static_cast<std::size_t>(service)]; }
 
 std::optional<Service> ServiceNamed(std::string_view name);
 

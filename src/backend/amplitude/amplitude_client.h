@@ -16,10 +16,12 @@ namespace Backend {
 class AmplitudeClient : public Owner {
 public:
     AmplitudeClient(Endpoint endpoint, std::filesystem::path queueFile);
-    ~AmplitudeClient();
 
     /// Nothing is recorded before this. `apiKey` serves when the endpoint has no key of its own.
     void Init(std::string apiKey, std::string userId);
+
+    /// Stops recording, and keeps the unsent events for the next run.
+    void EndSession();
 
     /// Before `Init`: also report the start and the end of the session.
     void TrackSessionEvents(bool track) { trackSessions = track; }
@@ -38,8 +40,8 @@ public:
     void SetUserProperty(std::string_view name, std::string_view value);
 
 private:
-    bool Record(std::string_view type, Json event);
-    void StartUpload();
+    void Record(std::string_view type, Json event);
+    void Enqueue(const Json& event);
     Task<> Upload();
 
     Endpoint endpoint;
@@ -47,14 +49,13 @@ private:
     std::string deviceId;
     std::string userId;
     std::deque<std::string> queue;  ///< events as JSON text, oldest first
-    std::size_t inFlight = 0;       ///< how many of them the running request holds
+    Task<> upload;
     std::int64_t sessionId = 0;
     int eventCount = 0;
     bool initialized = false;
     bool trackSessions = false;
     bool logging = false;
     bool optedOut = false;
-    bool uploading = false;
 };
 
 }  // namespace Backend

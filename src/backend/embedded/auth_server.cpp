@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/endpoints.h"
-#include "backend/unix_time.h"
+#include "platform/core/date_time.h"
 #include "platform/core/json.h"
 
 namespace Backend {
@@ -32,7 +32,7 @@ bool AuthServer::IsSignedIn(const Call& call, std::string_view project) const {
     const std::string token = credentials.substr(credentials.find(' ') + 1);
     return std::ranges::any_of(accountByRefreshToken, [&](const auto& entry) {
         const Account& account = entry.second;
-        return account.idToken == token && account.project == project && UnixMilliseconds() < account.expiry;
+        return account.idToken == token && account.project == project && DateTime::UtcNow().ToUnixMilliseconds() < account.expiry;
     });
 }
 
@@ -62,7 +62,7 @@ WebResponse AuthServer::Refresh(const std::string& project, const std::string& r
 
 void AuthServer::IssueToken(Account& account) {
     account.idToken = NewSecret();
-    account.expiry = UnixMilliseconds() + TokenLifetimeSeconds * 1000;
+    account.expiry = DateTime::UtcNow().ToUnixMilliseconds() + TokenLifetimeSeconds * 1000;
 }
 
 }  // namespace Backend

@@ -4,7 +4,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
-#include "platform/io/crypto.h"
+#include "platform/io/cipher.h"
 
 namespace Backend {
 namespace {
@@ -72,6 +72,6 @@ WebResponse ErrorResponse(int status, std::string_view message) {
     return JsonResponse({{"error", {{"code", status}, {"message", message}}}}, status);
 }
 
-std::string NewSecret() { return ToHex(Crypto::RandomBytes(24)); }
+std::string NewSecret() { return ToHex(Cipher::RandomBytes(24)); }
 
 }  // namespace Backend

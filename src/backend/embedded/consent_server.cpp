@@ -5,7 +5,7 @@
 #include "backend/embedded/content.h"
 #include "backend/embedded/database.h"
 #include "backend/embedded/journal.h"
-#include "backend/unix_time.h"
+#include "platform/core/date_time.h"
 #include "platform/core/json.h"
 
 namespace Backend {
@@ -35,7 +35,7 @@ Json ConsentServer::PostConsent(Json record) {
     const auto subjectId = RequireField<std::string>(subject, "id");
     const std::int64_t id = database.Integer("SELECT max(id) FROM consent_records").value_or(0) + 1;
     record["id"] = std::to_string(id);
-    record["timestamp"] = FormatDate(DateTime::UtcNow(), "yyyy-MM-ddTHH:mm:ss") + "+00:00";
+    record["timestamp"] = DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:sszzz");
 
     database.Transaction([&] {
         database.Run("INSERT OR IGNORE INTO consent_subjects VALUES (?, ?)", subjectId, ToText(subject));

@@ -6,7 +6,7 @@
 #include "backend/embedded/database.h"
 #include "backend/embedded/journal.h"
 #include "platform/core/json.h"
-#include "platform/io/crypto.h"
+#include "platform/io/cipher.h"
 
 namespace Backend {
 namespace {
@@ -101,7 +101,7 @@ Json PlayFabServer::Login(const Json& request) {
     if (FieldOr(request, "TitleId", "").empty()) Refuse(PlayFabErrorCode::InvalidTitleId, "Invalid title id");
     if (customId.empty()) RefuseParameter("CustomId", "A custom id is required.");
 
-    const std::string player = ToUpper(ToHex(Crypto::Sha256(customId).substr(0, 8)));
+    const std::string player = ToUpper(ToHex(Cipher::Sha256(customId).substr(0, 8)));
     const bool isNew = !database.Integer("SELECT 1 FROM players WHERE id = ?", player);
     if (isNew) {
         if (!FieldOr(request, "CreateAccount", false)) Refuse(PlayFabErrorCode::AccountNotFound, "User not found");

@@ -4,7 +4,7 @@
 
 #include "backend/embedded/database.h"
 #include "backend/embedded/playfab_server.h"
-#include "backend/unix_time.h"
+#include "platform/core/date_time.h"
 #include "platform/core/json.h"
 
 namespace Backend {
@@ -16,7 +16,7 @@ constexpr int MaxResultCount = 100;
 /// When the statistic was last reset. The end of its name tells its period; periods are in UTC, weeks start on Monday.
 std::int64_t LastReset(std::string_view statistic) {
     using namespace std::chrono;
-    const sys_time<milliseconds> now{milliseconds(UnixMilliseconds())};
+    const sys_time<milliseconds> now{milliseconds(DateTime::UtcNow().ToUnixMilliseconds())};
     const sys_days today = floor<days>(now);
     const auto at = [](sys_time<milliseconds> time) { return time.time_since_epoch().count(); };
 
@@ -62,7 +62,7 @@ Json PlayFabServer::UpdateStatistics(Player player, const Json& request) {
         for (const Json& update : RequireField<std::vector<Json>>(request, "Statistics")) {
             database.Run("REPLACE INTO statistics VALUES (?, ?, ?, ?)",
                          RequireField<std::string>(update, "StatisticName"), player, RequireField<int>(update, "Value"),
-                         UnixMilliseconds());
+                         DateTime::UtcNow().ToUnixMilliseconds());
         }
     });
     return Json::object();

@@ -30,8 +30,13 @@ public:
     Task<std::string> DownloadUrl(std::string path);
 
 private:
+    struct Metadata {
+        std::int64_t size = 0;
+        std::string downloadToken;
+    };
+
     std::string UrlOf(const std::string& path) const;
-    Task<Json> Metadata(std::string path);
+    Task<Metadata> Describe(std::string path);
 
     std::string bucketAddress;
     FirebaseAuth& auth;

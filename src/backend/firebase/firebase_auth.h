@@ -8,6 +8,8 @@
 #include "backend/firebase/firebase_error.h"
 #include "platform/core/event.h"
 #include "platform/core/task.h"
+#include "platform/io/web_request.h"
+#include "platform/core/date_time.h"
 
 namespace Backend {
 
@@ -43,25 +45,26 @@ public:
     /// started offline recovers.
     Task<std::string> IdToken();
 
-    /// Makes the next `IdToken` renew it, after a service has refused it.
-    void ExpireToken() { expiry = 0; }
+    /// Sends a request in the user's name and yields the body of its answer. A refused token is renewed once.
+    Task<std::string> SendAuthorized(WebRequest request, std::string scheme);
 
     Event<FirebaseAuth&> StateChanged;
     Event<FirebaseAuth&> IdTokenChanged;
 
 private:
-    Task<> Authenticate();
+    struct Grant;
+
     Task<> SignUp();
     Task<> Refresh();
-    void SetTokens(std::string id, std::string refresh, const std::string& lifetimeSeconds);
+    void Adopt(Grant grant);
 
     std::string appName;
     FirebaseProject project;
     std::optional<FirebaseUser> user;
     std::string idToken;
     std::string refreshToken;
-    double expiry = 0;
-    std::optional<Task<>> authentication;
+    DateTime renewAt;
+    Task<> authentication;
 };
 
 }  // namespace Backend

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace Backend {
 
@@ -19,8 +18,6 @@ enum class FirebaseErrorCode {
     DataLoss,  ///< the answer could not be read
     Unauthenticated,
 };
-
-std::string_view NameOf(FirebaseErrorCode code);
 
 /// What the tasks of every Firebase client fail with.
 class FirebaseException : public std::runtime_error {

@@ -17,6 +17,9 @@ namespace Backend {
 class FirebaseAuth;
 class Firestore;
 
+/// The ids of collections and documents in turn.
+using FirestorePath = std::vector<std::string>;
+
 /// A document as it was read. Its fields are plain JSON; see firestore_value.h for timestamps and references.
 class DocumentSnapshot {
 public:
@@ -70,10 +73,13 @@ public:
 private:
     friend class CollectionReference;
     friend class Firestore;
-    DocumentReference(Firestore& store, std::vector<std::string> path) : store(&store), path(std::move(path)) {}
+
+/// The ids of collections and documents in turn.
+using FirestorePath = std::vector<std::string>;
+    DocumentReference(Firestore& store, FirestorePath path) : store(&store), path(std::move(path)) {}
 
     Firestore* store;
-    std::vector<std::string> path;
+    FirestorePath path;
 };
 
 class CollectionReference {
@@ -86,10 +92,13 @@ public:
 
 private:
     friend class Firestore;
-    CollectionReference(Firestore& store, std::vector<std::string> path) : store(&store), path(std::move(path)) {}
+
+/// The ids of collections and documents in turn.
+using FirestorePath = std::vector<std::string>;
+    CollectionReference(Firestore& store, FirestorePath path) : store(&store), path(std::move(path)) {}
 
     Firestore* store;
-    std::vector<std::string> path;
+    FirestorePath path;
 };
 
 /// The document store of one Firebase project. Its tasks fail with `FirebaseException`. While the store cannot be
@@ -113,22 +122,24 @@ public:
 private:
     friend class CollectionReference;
     friend class DocumentReference;
-    using Path = std::vector<std::string>;
     enum class WriteMode { Replace, Merge, Update };
 
-    Task<DocumentSnapshot> Get(Path path);
-    Task<QuerySnapshot> List(Path path);
-    Task<QuerySnapshot> Query(Path path, std::string field, Json value);
-    Task<> Write(Path path, Json fields, WriteMode mode);
+    Task<DocumentSnapshot> Get(FirestorePath path);
+    Task<> Write(FirestorePath path, Json fields, WriteMode mode);
 
-    Task<std::string> Read(std::string method, Path path, std::string suffix, std::string body);
-    Task<std::string> Send(std::string method, Path path, std::string suffix, std::string body);
+    Task<QuerySnapshot> FetchDocument(FirestorePath path);
+    Task<QuerySnapshot> FetchAll(FirestorePath path);
+    Task<QuerySnapshot> FetchEqual(FirestorePath path, std::string field, Json value);
+    Task<QuerySnapshot> OrCached(Task<QuerySnapshot> fetch, FirestorePath path, std::string query);
+
+    Task<> Admit(FirestorePath path, bool isDocument);
+    std::string UrlOf(const FirestorePath& path) const;
     DocumentSnapshot SnapshotOf(const Json& document) const;
 
     std::string address;
     std::string root;
     FirebaseAuth& auth;
-    std::map<std::pair<Path, std::string>, std::string> cache;
+    std::map<FirestorePath, std::map<std::string, QuerySnapshot>> cache;  ///< by path, then by query
     bool terminated = false;
 };
 

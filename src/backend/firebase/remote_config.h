@@ -11,6 +11,7 @@
 #include "backend/firebase/firebase_error.h"
 #include "platform/core/date_time.h"
 #include "platform/core/task.h"
+#include "platform/io/web_request.h"
 
 namespace Backend {
 
@@ -47,7 +48,7 @@ public:
     const RemoteConfigInfo& Info() const { return info; }
 
 private:
-    Task<Values> Download();
+    void NoteFailure(const WebResponse& response);
 
     FirebaseProject project;
     std::string installationId;

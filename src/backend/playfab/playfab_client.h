@@ -5,6 +5,7 @@
 #include "backend/endpoints.h"
 #include "backend/playfab/playfab_error.h"
 #include "backend/playfab/playfab_models.h"
+#include "platform/core/json_fwd.h"
 #include "platform/core/task.h"
 
 namespace Backend {

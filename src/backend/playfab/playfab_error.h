@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/enum_names.h"
+
 namespace Backend {
 
 /// The codes that the app or the embedded back end tells apart. The service may answer with any other number.
@@ -27,6 +29,7 @@ enum class PlayFabErrorCode {
     StoreNotFound = 1221,
     APINotFound = 1322,
 };
+constexpr EnumRange RangeOf(PlayFabErrorCode) { return {0, 1322}; }
 
 /// A refusal by PlayFab, or the lack of a readable answer.
 struct PlayFabError {
