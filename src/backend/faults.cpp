@@ -1,5 +1,7 @@
 #include "backend/faults.h"
 
+#include "platform/host/device.h"
+
 namespace Backend {
 namespace {
 
@@ -17,7 +19,7 @@ std::optional<Fault> FaultNamed(std::string_view name) {
 }
 
 Fault Faults::Of(Service service) const {
-    if (!online && NeedsNetwork(service)) return Fault::Down;
+    if (Device::Reachability() == NetworkReachability::NotReachable && NeedsNetwork(service)) return Fault::Down;
     return faults[static_cast<std::size_t>(service)];
 }
 

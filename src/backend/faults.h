@@ -22,12 +22,10 @@ std::optional<Fault> FaultNamed(std::string_view name);
 /// The switches with which tests and scripts make services misbehave.
 class Faults {
 public:
-    /// While offline, every service that needs the network is down.
+    /// While the device reports no network, every service that needs the network is down.
     Fault Of(Service service) const;
     void Set(Service service, Fault fault);
     void SetAll(Fault fault);
-
-    bool online = true;
 
     /// Longer than start-up waits for anything, shorter than the clients' time-outs. Raise it to make them time out.
     double slowSeconds = 6;

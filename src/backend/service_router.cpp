@@ -1,0 +1,47 @@
+#include "backend/service_router.h"
+
+#include "backend/embedded/embedded_server.h"
+#include "platform/io/network_transport.h"
+
+namespace Backend {
+namespace {
+
+/// What a captive portal or a broken proxy might send.
+constexpr std::string_view Garbage = "<html>\xff\xfe{\"data\":[nul";
+
+WebResponse Failure(Service service) {
+    constexpr const char* Message = "Injected failure";
+    if (service != Service::PlayFab) return ErrorResponse(500, Message);
+    return PlayFabServer::Refusal({.error = PlayFabErrorCode::InternalServerError, .errorMessage = Message, .httpCode = 500});
+}
+
+}  // namespace
+
+Task<WebResponse> ServiceRouter::Send(WebRequest request) {
+    const Service service = endpoints.ServiceAt(request.url);
+    if (faults.Of(service) == Fault::Slow) co_await RealSeconds(faults.slowSeconds);
+
+    switch (faults.Of(service)) {
+        case Fault::Down: co_return WebResponse::Failed(WebFailure::Connection, "Cannot connect to destination host");
+        case Fault::Error: co_return Failure(service);
+        case Fault::Garbage: co_return WebResponse{.status = 200, .body = std::string(Garbage)};
+        case Fault::Up:
+        case Fault::Slow: break;
+    }
+
+    if (IsEmbedded(service, request.url)) {
+        WebResponse response = embedded.Answer(request);
+        if (request.onProgress && response.Succeeded()) request.onProgress({response.body.size(), response.body.size()});
+        co_return response;
+    }
+
+    if (!network) network = std::make_unique<NetworkTransport>();
+    const Scope untilAbandoned;
+    co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned);
+}
+
+bool ServiceRouter::IsEmbedded(Service service, std::string_view url) const {
+    return url.starts_with(EmbeddedRoot) || (service == Service::Web && !endpoints.liveWeb);
+}
+
+}  // namespace Backend

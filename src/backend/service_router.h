@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/endpoints.h"
+#include "backend/faults.h"
+#include "platform/io/web.h"
+
+namespace Backend {
+
+class EmbeddedServer;
+
+/// The road of every web request: applies the fault switches, then hands it to the embedded back end or the network.
+class ServiceRouter final : public WebTransport {
+public:
+    ServiceRouter(const Endpoints& endpoints, const Faults& faults, EmbeddedServer& embedded)
+        : endpoints(endpoints), faults(faults), embedded(embedded) {}
+
+    Task<WebResponse> Send(WebRequest request) override;
+
+private:
+    bool IsEmbedded(Service service, std::string_view url) const;
+
+    const Endpoints& endpoints;
+    const Faults& faults;
+    EmbeddedServer& embedded;
+    std::unique_ptr<WebTransport> network;  ///< made when first needed, which by default is never
+};
+
+}  // namespace Backend

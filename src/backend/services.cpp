@@ -1,0 +1,47 @@
+#include "backend/services.h"
+
+#include "backend/service_router.h"
+#include "platform/core/static.h"
+#include "platform/host/device.h"
+#include "platform/io/data_folder.h"
+#include "platform/io/package.h"
+
+namespace Backend {
+namespace {
+
+Static<std::unique_ptr<Services>> running;
+
+}  // namespace
+
+Services& Services::Start(ServicesOptions options) {
+    running->reset();
+    *running = std::make_unique<Services>(std::move(options));
+    return **running;
+}
+
+Services& Services::instance() {
+    if (!*running) throw std::logic_error("The outside services have not been started");
+    return **running;
+}
+
+Services::Services(ServicesOptions options)
+    : endpoints(std::move(options.endpoints)),
+      faults(options.faults),
+      embedded(DataFolder::PathOf("backend.sqlite"), Package::Root() / "backend"),
+      playFab(endpoints.playFab),
+      game("Default", endpoints.game),
+      norvik("Norvik", endpoints.norvik),
+      remoteConfig(endpoints.game, game.installationId, DataFolder::PathOf("remote-config.json")),
+      storage(endpoints.game, game.auth),
+      amplitude(endpoints.amplitude, DataFolder::PathOf("amplitude-queue.json")),
+      router(std::make_shared<ServiceRouter>(endpoints, faults, embedded)) {
+    embedded.region = options.region.empty() ? Device::CurrentLocale().country : options.region;
+    Web::SetTransport(router);
+}
+
+Services::~Services() {
+    amplitude.EndSession();
+    Web::SetTransport(nullptr);
+}
+
+}  // namespace Backend

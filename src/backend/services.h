@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/amplitude/amplitude_client.h"
+#include "backend/embedded/embedded_server.h"
+#include "backend/endpoints.h"
+#include "backend/faults.h"
+#include "backend/firebase/cloud_storage.h"
+#include "backend/firebase/firebase_app.h"
+#include "backend/firebase/remote_config.h"
+#include "backend/playfab/playfab_client.h"
+
+namespace Backend {
+
+class ServiceRouter;
+
+struct ServicesOptions {
+    Endpoints endpoints = Endpoints::Embedded();
+    /// What the embedded geolocation answers, "CC" or "CC-RR"; by default the locale's country.
+    std::string region;
+    Faults faults;
+};
+
+/// The app's one door to the outside services.
+class Services {
+public:
+    /// Opens the embedded back end in the data folder and takes over the web requests, until the app ends.
+    static Services& Start(ServicesOptions options = {});
+    /// Throws before `Start`.
+    static Services& instance();
+
+    explicit Services(ServicesOptions options);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services();
+
+    const Endpoints endpoints;
+    Faults faults;
+    EmbeddedServer embedded;
+
+    PlayFabClient playFab;
+    FirebaseApp game;    ///< the default Firebase app
+    FirebaseApp norvik;  ///< the framework's own project
+    RemoteConfig remoteConfig;
+    CloudStorage storage;
+    AmplitudeClient amplitude;
+
+private:
+    std::shared_ptr<ServiceRouter> router;
+};
+
+}  // namespace Backend
