@@ -40,7 +40,8 @@ public:
 
     std::string Url(const std::string& key, std::optional<std::string> fallback = {}) {
         std::string url = Text(key, std::move(fallback));
-        const bool isLoopback = (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) && !Contains(url, "@");
+        const bool isLoopback =
+            (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) && !Contains(url, "@");
         if (!url.starts_with("https://") && !isLoopback) Fail(key, "expected an https:// address");
         return url;
     }
@@ -79,15 +80,16 @@ private:
 
 FirebaseProject ReadProject(Section& section) {
     const std::string id = section.Text("projectId");
-    return {.projectId = id,
-            .apiKey = section.Text("apiKey"),
-            .appId = section.Text("appId"),
-            .storageBucket = section.Text("storageBucket", id + ".appspot.com"),
-            .authAddress = section.Address("authAddress", "https://identitytoolkit.googleapis.com/"),
-            .tokenAddress = section.Address("tokenAddress", "https://securetoken.googleapis.com/"),
-            .firestoreAddress = section.Address("firestoreAddress", "https://firestore.googleapis.com/"),
-            .remoteConfigAddress = section.Address("remoteConfigAddress", "https://firebaseremoteconfig.googleapis.com/"),
-            .storageAddress = section.Address("storageAddress", "https://firebasestorage.googleapis.com/")};
+    return {
+        .projectId = id,
+        .apiKey = section.Text("apiKey"),
+        .appId = section.Text("appId"),
+        .storageBucket = section.Text("storageBucket", id + ".appspot.com"),
+        .authAddress = section.Address("authAddress", "https://identitytoolkit.googleapis.com/"),
+        .tokenAddress = section.Address("tokenAddress", "https://securetoken.googleapis.com/"),
+        .firestoreAddress = section.Address("firestoreAddress", "https://firestore.googleapis.com/"),
+        .remoteConfigAddress = section.Address("remoteConfigAddress", "https://firebaseremoteconfig.googleapis.com/"),
+        .storageAddress = section.Address("storageAddress", "https://firebasestorage.googleapis.com/")};
 }
 
 Json ParseFile(const Path& file, const std::string& name) {
@@ -134,7 +136,8 @@ Endpoints Endpoints::Load(const Path& file) {
     Endpoints endpoints = Embedded();
     services.Nested("playfab", [&](Section& section) {
         const std::string titleId = section.Text("titleId");
-        endpoints.playFab = {section.Address("address", fmt::format("https://{}.playfabapi.com/", UrlEscape(titleId))), titleId};
+        endpoints.playFab = {section.Address("address", fmt::format("https://{}.playfabapi.com/", UrlEscape(titleId))),
+                             titleId};
     });
     services.Nested("firebase", [&](Section& firebase) {
         firebase.Nested("game", [&](Section& section) { endpoints.game = ReadProject(section); });
@@ -143,8 +146,11 @@ Endpoints Endpoints::Load(const Path& file) {
     services.Nested("amplitude", [&](Section& section) {
         endpoints.amplitude = {section.Address("address", "https://api2.amplitude.com/"), section.Text("apiKey", "")};
     });
-    services.Nested("consent", [&](Section& section) { endpoints.consent = {section.Address("address"), section.Text("apiKey")}; });
-    services.Nested("geolocation", [&](Section& section) { endpoints.geolocation = {section.Address("address"), section.Text("apiKey")}; });
+    services.Nested(
+        "consent", [&](Section& section) { endpoints.consent = {section.Address("address"), section.Text("apiKey")}; });
+    services.Nested("geolocation", [&](Section& section) {
+        endpoints.geolocation = {section.Address("address"), section.Text("apiKey")};
+    });
     services.Nested("probe", [&](Section& section) { endpoints.probe = section.Url("address"); });
     services.Nested("web", [&](Section& section) { endpoints.liveWeb = section.Flag("live"); });
     services.RefuseUnread();

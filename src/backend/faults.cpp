@@ -5,7 +5,9 @@
 namespace Backend {
 namespace {
 
-bool NeedsNetwork(Service service) { return service != Service::Notifications && service != Service::Share; }
+bool NeedsNetwork(Service service) {
+    return service != Service::Notifications && service != Service::Share;
+}
 
 }  // namespace
 
@@ -23,8 +25,12 @@ Fault Faults::Of(Service service) const {
     return faults[static_cast<std::size_t>(service)];
 }
 
-void Faults::Set(Service service, Fault fault) { faults[static_cast<std::size_t>(service)] = fault; }
+void Faults::Set(Service service, Fault fault) {
+    faults[static_cast<std::size_t>(service)] = fault;
+}
 
-void Faults::SetAll(Fault fault) { faults.fill(fault); }
+void Faults::SetAll(Fault fault) {
+    faults.fill(fault);
+}
 
 }  // namespace Backend

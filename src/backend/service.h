@@ -32,13 +32,15 @@ enum class Service {
 };
 
 /// The names that scripts, the journal and the embedded back end's addresses use, in the order of `Service`.
-inline constexpr auto ServiceNames = std::to_array<std::string_view>({
-    "playfab", "auth", "firestore", "remote-config", "storage", "amplitude", "consent", "geolocation", "probe", "web",
-    "ads", "purchases", "attribution", "firebase-analytics", "crash-reports", "messaging", "social", "telemetry",
-    "notifications", "share"});
+inline constexpr auto ServiceNames = std::to_array<std::string_view>(
+    {"playfab",       "auth",      "firestore", "remote-config", "storage",       "amplitude",   "consent",
+     "geolocation",   "probe",     "web",       "ads",           "purchases",     "attribution", "firebase-analytics",
+     "crash-reports", "messaging", "social",    "telemetry",     "notifications", "share"});
 static_assert(ServiceNames.size() == static_cast<std::size_t>(Service::Share) + 1);
 
-constexpr std::string_view ServiceName(Service service) { return ServiceNames[static_cast<std::size_t>(service)]; }
+constexpr std::string_view ServiceName(Service service) {
+    return ServiceNames[static_cast<std::size_t>(service)];
+}
 
 std::optional<Service> ServiceNamed(std::string_view name);
 

@@ -12,7 +12,8 @@ constexpr std::string_view Garbage = "<html>\xff\xfe{\"data\":[nul";
 WebResponse Failure(Service service) {
     constexpr const char* Message = "Injected failure";
     if (service != Service::PlayFab) return ErrorResponse(500, Message);
-    return PlayFabServer::Refusal({.error = PlayFabErrorCode::InternalServerError, .errorMessage = Message, .httpCode = 500});
+    return PlayFabServer::Refusal(
+        {.error = PlayFabErrorCode::InternalServerError, .errorMessage = Message, .httpCode = 500});
 }
 
 }  // namespace
@@ -31,11 +32,12 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
 
     if (IsEmbedded(service, request.url)) {
         WebResponse response = embedded.Answer(request);
-        if (request.onProgress && response.Succeeded()) request.onProgress({response.body.size(), response.body.size()});
+        if (request.onProgress && response.Succeeded())
+            request.onProgress({response.body.size(), response.body.size()});
         co_return response;
     }
 
-    if (!network) network = std::make_unique<NetworkTransport>();
+    if (!network) network = std::make_unique<NetworkTransport>(networkWaitPerFrame);
     const Scope untilAbandoned;
     co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned);
 }

@@ -11,8 +11,9 @@ class EmbeddedServer;
 /// The road of every web request: applies the fault switches, then hands it to the embedded back end or the network.
 class ServiceRouter final : public WebTransport {
 public:
-    ServiceRouter(const Endpoints& endpoints, const Faults& faults, EmbeddedServer& embedded)
-        : endpoints(endpoints), faults(faults), embedded(embedded) {}
+    ServiceRouter(const Endpoints& endpoints, const Faults& faults, EmbeddedServer& embedded,
+                  double networkWaitPerFrame)
+        : endpoints(endpoints), faults(faults), embedded(embedded), networkWaitPerFrame(networkWaitPerFrame) {}
 
     Task<WebResponse> Send(WebRequest request) override;
 
@@ -22,6 +23,7 @@ private:
     const Endpoints& endpoints;
     const Faults& faults;
     EmbeddedServer& embedded;
+    double networkWaitPerFrame;
     std::unique_ptr<WebTransport> network;  ///< made when first needed, which by default is never
 };
 

@@ -34,7 +34,7 @@ Services::Services(ServicesOptions options)
       remoteConfig(endpoints.game, game.installationId, DataFolder::PathOf("remote-config.json")),
       storage(endpoints.game, game.auth),
       amplitude(endpoints.amplitude, DataFolder::PathOf("amplitude-queue.json")),
-      router(std::make_shared<ServiceRouter>(endpoints, faults, embedded)) {
+      router(std::make_shared<ServiceRouter>(endpoints, faults, embedded, options.networkWaitPerFrame)) {
     embedded.region = options.region.empty() ? Device::CurrentLocale().country : options.region;
     Web::SetTransport(router);
 }

@@ -27,7 +27,9 @@ bool WasAccepted(const WebResponse& response) {
 }
 
 /// Sending such a batch again would only hold up the events behind it.
-bool WasRejected(const WebResponse& response) { return response.status == 400 || response.status == 413; }
+bool WasRejected(const WebResponse& response) {
+    return response.status == 400 || response.status == 413;
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ void AmplitudeClient::SetOptOut(bool optOut) {
     queue.clear();
 }
 
-void AmplitudeClient::LogEvent(std::string_view name) { Record(name, Json::object()); }
+void AmplitudeClient::LogEvent(std::string_view name) {
+    Record(name, Json::object());
+}
 
 void AmplitudeClient::LogEvent(std::string_view name, Json properties) {
     Record(name, {{"event_properties", std::move(properties)}});
@@ -109,7 +113,8 @@ Task<> AmplitudeClient::Upload() {
         const WebResponse response = co_await Web::Send(std::move(request));
         const bool accepted = WasAccepted(response);
         if (!accepted && logging && retrySeconds == FirstRetrySeconds) {
-            Console::Warning("Amplitude upload failed: " + (response.Succeeded() ? "unreadable answer" : response.Error()));
+            Console::Warning("Amplitude upload failed: " +
+                             (response.Succeeded() ? "unreadable answer" : response.Error()));
         }
 
         if (accepted || WasRejected(response)) {

@@ -17,7 +17,8 @@ WebResponse AuthServer::Answer(Call& call) {
     const auto project = ProjectOfKey(call);
     if (!project) return ErrorResponse(400, "API key not valid");
     if (call.IsPost() && call.Take({"v1", "accounts"}) && call.verb == "signUp") return SignUp(*project);
-    if (call.IsPost() && call.Take({"v1", "token"})) return Refresh(*project, FieldOr(call.Body(), "refresh_token", ""));
+    if (call.IsPost() && call.Take({"v1", "token"}))
+        return Refresh(*project, FieldOr(call.Body(), "refresh_token", ""));
     return ErrorResponse(404, "Not found");
 }
 
@@ -32,7 +33,8 @@ bool AuthServer::IsSignedIn(const Call& call, std::string_view project) const {
     const std::string token = credentials.substr(credentials.find(' ') + 1);
     return std::ranges::any_of(accountByRefreshToken, [&](const auto& entry) {
         const Account& account = entry.second;
-        return account.idToken == token && account.project == project && DateTime::UtcNow().ToUnixMilliseconds() < account.expiry;
+        return account.idToken == token && account.project == project &&
+               DateTime::UtcNow().ToUnixMilliseconds() < account.expiry;
     });
 }
 

@@ -54,9 +54,13 @@ bool Call::Take(std::initializer_list<std::string_view> segments) {
     return true;
 }
 
-std::string Call::Header(const std::string& name) const { return ValueOrEmpty(request.headers, name); }
+std::string Call::Header(const std::string& name) const {
+    return ValueOrEmpty(request.headers, name);
+}
 
-std::string Call::Parameter(const std::string& name) const { return ValueOrEmpty(parameters, name); }
+std::string Call::Parameter(const std::string& name) const {
+    return ValueOrEmpty(parameters, name);
+}
 
 Json Call::Body() const {
     Json body = ParseJson(request.body);
@@ -72,6 +76,8 @@ WebResponse ErrorResponse(int status, std::string_view message) {
     return JsonResponse({{"error", {{"code", status}, {"message", message}}}}, status);
 }
 
-std::string NewSecret() { return ToHex(Cipher::RandomBytes(24)); }
+std::string NewSecret() {
+    return ToHex(Cipher::RandomBytes(24));
+}
 
 }  // namespace Backend

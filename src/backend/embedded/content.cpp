@@ -137,6 +137,8 @@ Json MergedContent(Database& database, std::string_view folder) {
     return members;
 }
 
-std::string TextOfValue(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
+std::string TextOfValue(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : ToText(value);
+}
 
 }  // namespace Backend

@@ -16,27 +16,39 @@ DatabaseError LastError(sqlite3* connection) {
 
 }  // namespace
 
-bool Row::IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
+bool Row::IsNull(int column) const {
+    return sqlite3_column_type(statement, column) == SQLITE_NULL;
+}
 
-std::int64_t Row::Integer(int column) const { return sqlite3_column_int64(statement, column); }
+std::int64_t Row::Integer(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
 
-double Row::Real(int column) const { return sqlite3_column_double(statement, column); }
+double Row::Real(int column) const {
+    return sqlite3_column_double(statement, column);
+}
 
 std::string Row::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
-void Database::Cursor::Bind(std::nullopt_t) { Check(sqlite3_bind_null(statement.get(), ++bound)); }
+void Database::Cursor::Bind(std::nullopt_t) {
+    Check(sqlite3_bind_null(statement.get(), ++bound));
+}
 
 void Database::Cursor::Bind(std::string_view text) {
     const char* data = text.empty() ? "" : text.data();  // a null pointer would bind NULL
     Check(sqlite3_bind_text64(statement.get(), ++bound, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
-void Database::Cursor::Bind(double number) { Check(sqlite3_bind_double(statement.get(), ++bound, number)); }
+void Database::Cursor::Bind(double number) {
+    Check(sqlite3_bind_double(statement.get(), ++bound, number));
+}
 
-void Database::Cursor::BindInteger(std::int64_t number) { Check(sqlite3_bind_int64(statement.get(), ++bound, number)); }
+void Database::Cursor::BindInteger(std::int64_t number) {
+    Check(sqlite3_bind_int64(statement.get(), ++bound, number));
+}
 
 bool Database::Cursor::Next() {
     const int result = sqlite3_step(statement.get());
@@ -53,9 +65,13 @@ void Database::Cursor::Reset::operator()(sqlite3_stmt* statement) const {
     sqlite3_clear_bindings(statement);
 }
 
-void Database::Release::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+void Database::Release::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
 
-void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void Database::Release::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 Database::Database(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
@@ -70,7 +86,9 @@ Database::Database(const std::filesystem::path& file) {
     if (Text("PRAGMA quick_check(1)") != "ok") throw DatabaseError("Database error: the file is damaged", true);
 }
 
-Database Database::InMemory() { return Database(":memory:"); }
+Database Database::InMemory() {
+    return Database(":memory:");
+}
 
 void Database::RunScript(Sql script) {
     if (sqlite3_exec(connection.get(), script.text.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -102,6 +120,8 @@ sqlite3_stmt* Database::Statement(Sql sql) {
     return statement.get();
 }
 
-int Database::ChangedRows() const { return sqlite3_changes(connection.get()); }
+int Database::ChangedRows() const {
+    return sqlite3_changes(connection.get());
+}
 
 }  // namespace Backend

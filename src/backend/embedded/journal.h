@@ -12,7 +12,7 @@ namespace Backend {
 class Database;
 
 struct JournalEntry {
-    std::string kind;     ///< such as "event" or "property"
+    std::string kind;  ///< such as "event" or "property"
     std::string name;
     std::string details;  ///< JSON text
 

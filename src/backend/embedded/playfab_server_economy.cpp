@@ -17,7 +17,8 @@ constexpr std::string_view TitleFile = "playfab/title";
 std::map<std::string, int> PlayFabServer::Balances(Player player) {
     std::map<std::string, int> balances;
     for (const auto& code : FieldOr(ContentFile(database, TitleFile), "Currencies", std::vector<std::string>())) {
-        const auto amount = database.Integer("SELECT amount FROM balances WHERE player = ? AND currency = ?", player, code);
+        const auto amount =
+            database.Integer("SELECT amount FROM balances WHERE player = ? AND currency = ?", player, code);
         balances[code] = static_cast<int>(amount.value_or(0));
     }
     return balances;
@@ -35,12 +36,17 @@ Json PlayFabServer::ChangeBalance(Player player, const Json& request, int sign) 
     const int before = balances.at(currency);
     const auto after = std::clamp<std::int64_t>(before + sign * amount, Limits::min(), Limits::max());
     database.Run("REPLACE INTO balances VALUES (?, ?, ?)", player, currency, after);
-    return {{"PlayFabId", player}, {"VirtualCurrency", currency}, {"Balance", after}, {"BalanceChange", after - before}};
+    return {
+        {"PlayFabId", player}, {"VirtualCurrency", currency}, {"Balance", after}, {"BalanceChange", after - before}};
 }
 
-Json PlayFabServer::AddCurrency(Player player, const Json& request) { return ChangeBalance(player, request, 1); }
+Json PlayFabServer::AddCurrency(Player player, const Json& request) {
+    return ChangeBalance(player, request, 1);
+}
 
-Json PlayFabServer::SubtractCurrency(Player player, const Json& request) { return ChangeBalance(player, request, -1); }
+Json PlayFabServer::SubtractCurrency(Player player, const Json& request) {
+    return ChangeBalance(player, request, -1);
+}
 
 Json PlayFabServer::GetInventory(Player player, const Json&) {
     return {{"Inventory", Json::array()}, {"VirtualCurrency", Balances(player)}};

@@ -100,7 +100,8 @@ Json PlayFabServer::GetLeaderboardAroundPlayer(Player player, const Json& reques
     const auto ranking = Ranking(request);
     const auto own = std::ranges::find(ranking, player, &PlayerLeaderboardEntry::PlayFabId);
     if (own == ranking.end()) return Page({{.PlayFabId = player, .DisplayName = DisplayNameOf(player)}}, 0, count);
-    return Page(ranking, static_cast<int>(std::min(own - ranking.begin() - count / 2, std::ssize(ranking) - count)), count);
+    return Page(ranking, static_cast<int>(std::min(own - ranking.begin() - count / 2, std::ssize(ranking) - count)),
+                count);
 }
 
 /// Nobody has friends here, so the player is alone on this board.

@@ -13,7 +13,8 @@ constexpr double DownloadTimeoutSeconds = 120;
 }  // namespace
 
 CloudStorage::CloudStorage(const FirebaseProject& project, FirebaseAuth& auth)
-    : bucketAddress(fmt::format("{}v0/b/{}/o/", project.storageAddress, UrlEscape(project.storageBucket))), auth(auth) {}
+    : bucketAddress(fmt::format("{}v0/b/{}/o/", project.storageAddress, UrlEscape(project.storageBucket))),
+      auth(auth) {}
 
 Task<std::string> CloudStorage::Download(std::string path, std::function<void(DownloadState)> onProgress) {
     const std::int64_t size = (co_await Describe(path)).size;
@@ -38,7 +39,9 @@ Task<std::string> CloudStorage::DownloadUrl(std::string path) {
     co_return UrlOf(path) + "?alt=media" + (token.empty() ? "" : "&token=" + UrlEscape(token));
 }
 
-std::string CloudStorage::UrlOf(const std::string& path) const { return bucketAddress + UrlEscape(path); }
+std::string CloudStorage::UrlOf(const std::string& path) const {
+    return bucketAddress + UrlEscape(path);
+}
 
 Task<CloudStorage::Metadata> CloudStorage::Describe(std::string path) {
     Metadata metadata;

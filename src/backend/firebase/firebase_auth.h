@@ -6,10 +6,10 @@
 
 #include "backend/endpoints.h"
 #include "backend/firebase/firebase_error.h"
+#include "platform/core/date_time.h"
 #include "platform/core/event.h"
 #include "platform/core/task.h"
 #include "platform/io/web_request.h"
-#include "platform/core/date_time.h"
 
 namespace Backend {
 

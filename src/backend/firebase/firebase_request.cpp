@@ -34,7 +34,9 @@ std::string MessageOf(const WebResponse& response) {
 
 }  // namespace
 
-WebRequest Get(std::string url) { return {.url = std::move(url), .timeout = TimeoutSeconds}; }
+WebRequest Get(std::string url) {
+    return {.url = std::move(url), .timeout = TimeoutSeconds};
+}
 
 WebRequest Post(std::string url, const Json& body) {
     return {.method = "POST",

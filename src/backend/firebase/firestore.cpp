@@ -16,7 +16,9 @@ using FirebaseRequest::ReadAnswer;
 constexpr const char* Scheme = "Bearer";
 constexpr int PageSize = 300;
 
-bool IsValidId(const std::string& id) { return !id.empty() && id != "." && id != ".." && !Contains(id, "/"); }
+bool IsValidId(const std::string& id) {
+    return !id.empty() && id != "." && id != ".." && !Contains(id, "/");
+}
 
 FirestorePath ParentOf(FirestorePath path) {
     path.pop_back();
@@ -28,16 +30,22 @@ FirestorePath ParentOf(FirestorePath path) {
 DocumentSnapshot::DocumentSnapshot(std::string id, Json fields)
     : id(std::move(id)), fields(std::make_shared<const Json>(std::move(fields))) {}
 
-bool DocumentSnapshot::Exists() const { return Fields().is_object(); }
+bool DocumentSnapshot::Exists() const {
+    return Fields().is_object();
+}
 
 const Json& DocumentSnapshot::Fields() const {
     static const Json none;
     return fields ? *fields : none;
 }
 
-const Json* DocumentSnapshot::Field(std::string_view name) const { return FindField(Fields(), name); }
+const Json* DocumentSnapshot::Field(std::string_view name) const {
+    return FindField(Fields(), name);
+}
 
-Task<DocumentSnapshot> DocumentReference::Get() const { return store->Get(path); }
+Task<DocumentSnapshot> DocumentReference::Get() const {
+    return store->Get(path);
+}
 
 Task<> DocumentReference::Set(Json fields) const {
     return store->Write(path, std::move(fields), Firestore::WriteMode::Replace);
@@ -57,7 +65,9 @@ DocumentReference CollectionReference::Document(std::string_view id) const {
     return {*store, std::move(document)};
 }
 
-Task<QuerySnapshot> CollectionReference::GetAll() const { return store->OrCached(store->FetchAll(path), path, ""); }
+Task<QuerySnapshot> CollectionReference::GetAll() const {
+    return store->OrCached(store->FetchAll(path), path, "");
+}
 
 Task<QuerySnapshot> CollectionReference::GetWhereEqualTo(std::string field, Json value) const {
     return store->OrCached(store->FetchEqual(path, field, value), path, field + "=" + ToText(value));
@@ -66,7 +76,9 @@ Task<QuerySnapshot> CollectionReference::GetWhereEqualTo(std::string field, Json
 Firestore::Firestore(const FirebaseProject& project, FirebaseAuth& auth)
     : address(project.firestoreAddress), root(FirestoreValue::DocumentRoot(project.projectId)), auth(auth) {}
 
-CollectionReference Firestore::Collection(std::string_view path) { return {*this, Split(path, '/')}; }
+CollectionReference Firestore::Collection(std::string_view path) {
+    return {*this, Split(path, '/')};
+}
 
 DocumentReference Firestore::Resolve(const Json& reference) {
     const auto path = FirestoreValue::AsReference(reference);
@@ -80,7 +92,8 @@ Task<DocumentSnapshot> Firestore::Get(FirestorePath path) {
 
 Task<> Firestore::Write(FirestorePath path, Json fields, WriteMode mode) {
     co_await Admit(path, true);
-    Json write = {{"update", {{"name", root + "/" + Join(path, "/")}, {"fields", FirestoreValue::EncodeFields(fields, root)}}}};
+    Json write = {
+        {"update", {{"name", root + "/" + Join(path, "/")}, {"fields", FirestoreValue::EncodeFields(fields, root)}}}};
     if (mode != WriteMode::Replace) {
         Json& mask = write["updateMask"]["fieldPaths"] = Json::array();
         for (const auto& field : fields.items()) mask.push_back(FirestoreValue::FieldPath(field.key()));
@@ -113,7 +126,8 @@ Task<QuerySnapshot> Firestore::FetchAll(FirestorePath path) {
     do {
         const auto url = fmt::format("{}?pageSize={}&pageToken={}", UrlOf(path), PageSize, UrlEscape(pageToken));
         ReadAnswer(co_await auth.SendAuthorized(FirebaseRequest::Get(url), Scheme), [&](const Json& page) {
-            for (const Json& document : FieldOr(page, "documents", Json::array())) documents.push_back(SnapshotOf(document));
+            for (const Json& document : FieldOr(page, "documents", Json::array()))
+                documents.push_back(SnapshotOf(document));
             const std::string next = FieldOr(page, "nextPageToken", "");
             if (!next.empty() && next == pageToken) throw JsonError("the pages never end");
             pageToken = next;
@@ -169,7 +183,8 @@ std::string Firestore::UrlOf(const FirestorePath& path) const {
 
 DocumentSnapshot Firestore::SnapshotOf(const Json& document) const {
     const auto name = RequireField<std::string>(document, "name");
-    return {name.substr(name.rfind('/') + 1), FirestoreValue::DecodeFields(FieldOr(document, "fields", Json::object()), root)};
+    return {name.substr(name.rfind('/') + 1),
+            FirestoreValue::DecodeFields(FieldOr(document, "fields", Json::object()), root)};
 }
 
 }  // namespace Backend

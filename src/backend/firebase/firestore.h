@@ -74,8 +74,8 @@ private:
     friend class CollectionReference;
     friend class Firestore;
 
-/// The ids of collections and documents in turn.
-using FirestorePath = std::vector<std::string>;
+    /// The ids of collections and documents in turn.
+    using FirestorePath = std::vector<std::string>;
     DocumentReference(Firestore& store, FirestorePath path) : store(&store), path(std::move(path)) {}
 
     Firestore* store;
@@ -93,8 +93,8 @@ public:
 private:
     friend class Firestore;
 
-/// The ids of collections and documents in turn.
-using FirestorePath = std::vector<std::string>;
+    /// The ids of collections and documents in turn.
+    using FirestorePath = std::vector<std::string>;
     CollectionReference(Firestore& store, FirestorePath path) : store(&store), path(std::move(path)) {}
 
     Firestore* store;

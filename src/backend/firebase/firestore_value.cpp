@@ -40,16 +40,22 @@ std::int64_t DecodeInteger(const Json& content) {
 
 }  // namespace
 
-Json Timestamp(DateTime time) { return {{TimestampTag, time.ToUtc().ToIso()}}; }
+Json Timestamp(DateTime time) {
+    return {{TimestampTag, time.ToUtc().ToIso()}};
+}
 
 std::optional<DateTime> AsTimestamp(const Json& value) {
     const auto text = Tagged(value, TimestampTag);
     return text ? DateTime::ParseIso(*text) : std::nullopt;
 }
 
-Json Reference(std::string_view documentPath) { return {{ReferenceTag, documentPath}}; }
+Json Reference(std::string_view documentPath) {
+    return {{ReferenceTag, documentPath}};
+}
 
-std::optional<std::string> AsReference(const Json& value) { return Tagged(value, ReferenceTag); }
+std::optional<std::string> AsReference(const Json& value) {
+    return Tagged(value, ReferenceTag);
+}
 
 std::string DocumentRoot(std::string_view projectId) {
     return fmt::format("projects/{}/databases/(default)/documents", UrlEscape(projectId));

@@ -27,16 +27,17 @@ RemoteConfig::RemoteConfig(FirebaseProject project, std::string installationId, 
 
 Task<> RemoteConfig::Fetch() {
     using namespace FirebaseRequest;
-    const auto request =
-        Post(fmt::format("{}v1/projects/{}/namespaces/firebase:fetch", project.remoteConfigAddress, UrlEscape(project.projectId)),
-             {{"appId", project.appId},
-              {"appInstanceId", installationId},
-              {"languageCode", Device::CurrentLocale().Name()},
-              {"countryCode", Device::CurrentLocale().country}});
+    const auto request = Post(fmt::format("{}v1/projects/{}/namespaces/firebase:fetch", project.remoteConfigAddress,
+                                          UrlEscape(project.projectId)),
+                              {{"appId", project.appId},
+                               {"appInstanceId", installationId},
+                               {"languageCode", Device::CurrentLocale().Name()},
+                               {"countryCode", Device::CurrentLocale().country}});
     const WebResponse response = co_await Web::Send(WithKey(request, project.apiKey));
     try {
         ReadAnswer(BodyOf(response), [this](const Json& answer) {
-            if (RequireField<std::string>(answer, "state") != "NO_CHANGE") fetched = FieldOr(answer, "entries", Values());
+            if (RequireField<std::string>(answer, "state") != "NO_CHANGE")
+                fetched = FieldOr(answer, "entries", Values());
         });
     } catch (const FirebaseException&) {
         NoteFailure(response);
@@ -57,7 +58,9 @@ void RemoteConfig::NoteFailure(const WebResponse& response) {
     info.throttledEndTime = DateTime::UtcNow().AddSeconds(seconds.value_or(DefaultThrottleSeconds));
 }
 
-bool RemoteConfig::Activate() { return std::exchange(active, fetched) != fetched; }
+bool RemoteConfig::Activate() {
+    return std::exchange(active, fetched) != fetched;
+}
 
 std::optional<std::string> RemoteConfig::Value(std::string_view key) const {
     for (const Values* layer : {&active, &defaults}) {

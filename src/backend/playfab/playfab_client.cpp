@@ -122,7 +122,8 @@ Task<Result> PlayFabClient::Call(std::string name, Json body) {
 }
 
 Task<LoginResult> PlayFabClient::LoginWithCustomID(LoginWithCustomIDRequest request) {
-    Json body = {{"TitleId", endpoint.titleId}, {"CustomId", request.CustomId}, {"CreateAccount", request.CreateAccount}};
+    Json body = {
+        {"TitleId", endpoint.titleId}, {"CustomId", request.CustomId}, {"CreateAccount", request.CreateAccount}};
     Session session = co_await Call<Session>("LoginWithCustomID", std::move(body));
     ticket = std::move(session.ticket);
     co_return session.login;
@@ -132,7 +133,8 @@ Task<GetPlayerProfileResult> PlayFabClient::GetPlayerProfile(GetPlayerProfileReq
     return Call<GetPlayerProfileResult>("GetPlayerProfile", Json::object());
 }
 
-Task<UpdateUserTitleDisplayNameResult> PlayFabClient::UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request) {
+Task<UpdateUserTitleDisplayNameResult> PlayFabClient::UpdateUserTitleDisplayName(
+    UpdateUserTitleDisplayNameRequest request) {
     return Call<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", request);
 }
 
@@ -163,7 +165,8 @@ Task<GetLeaderboardResult> PlayFabClient::GetLeaderboard(GetLeaderboardRequest r
     return Call<GetLeaderboardResult>("GetLeaderboard", request);
 }
 
-Task<GetLeaderboardAroundPlayerResult> PlayFabClient::GetLeaderboardAroundPlayer(GetLeaderboardAroundPlayerRequest request) {
+Task<GetLeaderboardAroundPlayerResult> PlayFabClient::GetLeaderboardAroundPlayer(
+    GetLeaderboardAroundPlayerRequest request) {
     return Call<GetLeaderboardAroundPlayerResult>("GetLeaderboardAroundPlayer", request);
 }
 
@@ -175,7 +178,8 @@ Task<ModifyUserVirtualCurrencyResult> PlayFabClient::AddUserVirtualCurrency(AddU
     return Call<ModifyUserVirtualCurrencyResult>("AddUserVirtualCurrency", request);
 }
 
-Task<ModifyUserVirtualCurrencyResult> PlayFabClient::SubtractUserVirtualCurrency(SubtractUserVirtualCurrencyRequest request) {
+Task<ModifyUserVirtualCurrencyResult> PlayFabClient::SubtractUserVirtualCurrency(
+    SubtractUserVirtualCurrencyRequest request) {
     return Call<ModifyUserVirtualCurrencyResult>("SubtractUserVirtualCurrency", request);
 }
 
@@ -188,7 +192,8 @@ Task<GetTitleDataResult> PlayFabClient::GetTitleData(GetTitleDataRequest request
 }
 
 Task<GetCatalogItemsResult> PlayFabClient::GetCatalogItems(GetCatalogItemsRequest request) {
-    return Call<GetCatalogItemsResult>("GetCatalogItems", With(Json::object(), "CatalogVersion", request.CatalogVersion));
+    return Call<GetCatalogItemsResult>("GetCatalogItems",
+                                       With(Json::object(), "CatalogVersion", request.CatalogVersion));
 }
 
 Task<GetStoreItemsResult> PlayFabClient::GetStoreItems(GetStoreItemsRequest request) {

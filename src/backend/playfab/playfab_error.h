@@ -29,7 +29,9 @@ enum class PlayFabErrorCode {
     StoreNotFound = 1221,
     APINotFound = 1322,
 };
-constexpr EnumRange RangeOf(PlayFabErrorCode) { return {0, 1322}; }
+constexpr EnumRange RangeOf(PlayFabErrorCode) {
+    return {0, 1322};
+}
 
 /// A refusal by PlayFab, or the lack of a readable answer.
 struct PlayFabError {
