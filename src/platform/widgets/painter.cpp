@@ -1,0 +1,204 @@
+#include "platform/widgets/painter.h"
+
+#include <numbers>
+
+inline namespace Platform {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr int MostSegments = 16;  // of a quarter circle
+
+/// Enough to keep a quarter circle within a tenth of a pixel of the true curve.
+int SegmentsFor(float radiusInPixels) {
+    return std::clamp(static_cast<int>(std::ceil(1.75F * std::sqrt(radiusInPixels))), 1, MostSegments);
+}
+
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 +
+                                     0.5F);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+}  // namespace
+
+/// Gives a point of a shape its place on the screen, its colour and its place in the texture.
+class Painter::Shader {
+public:
+    Shader(const Surface& surface, const Rect& rect, const Brush& brush) : surface(surface), rect(rect), brush(brush) {}
+
+    const Texture* GetTexture() const { return brush.texture; }
+
+    Vertex operator()(Vec2 point, float coverage = 1) const {
+        const Vec2 fraction{std::clamp((point.x - rect.min.x) / rect.Width(), 0.0F, 1.0F),
+                            std::clamp((point.y - rect.min.y) / rect.Height(), 0.0F, 1.0F)};
+        const Vec2 uv = brush.uv.PointAt(fraction);
+        const Color color = Lerp(brush.bottom, brush.top, fraction.y);
+        const float alpha = std::clamp(color.a, 0.0F, 1.0F) * surface.alpha * coverage;
+        return {surface.toWorld(point), {uv.x, 1 - uv.y},      Byte(color.r * alpha),
+                Byte(color.g * alpha),  Byte(color.b * alpha), Byte(alpha)};
+    }
+
+private:
+    const Surface& surface;
+    Rect rect;
+    Brush brush;
+};
+
+/// The edge of a rounded rectangle, clockwise from its top, which can be moved outwards or inwards.
+class Painter::Contour {
+public:
+    Contour(const Rect& rect, Corners corners, float reach, float pixel) : rect(rect) {
+        const float narrowest = std::min(rect.Width(), rect.Height());
+        const bool roundsBothEnds = corners.top > 0 && corners.bottom > 0;
+        const float largest = roundsBothEnds ? narrowest / 2 : std::min(rect.Width() / 2, rect.Height());
+        radii = {std::min(corners.top, largest), std::min(corners.bottom, largest)};
+
+        segments = SegmentsFor((std::max(radii.top, radii.bottom) + reach) / pixel);
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = Pi / 2 * static_cast<float>(i) / static_cast<float>(segments);
+            arc[i] = {std::sin(angle), std::cos(angle)};
+        }
+    }
+
+    int Count() const { return 4 * (segments + 1); }
+
+    /// The points `i` and `Count() - 1 - i` mirror each other.
+    Vec2 Point(int index, float grow) const {
+        const bool left = index >= Count() / 2;
+        if (left) index = Count() - 1 - index;
+        const bool lower = index > segments;
+        if (lower) index = 2 * segments + 1 - index;
+
+        const Vec2 half{std::max(rect.Width() / 2 + grow, 0.0F), std::max(rect.Height() / 2 + grow, 0.0F)};
+        const float radius = std::max((lower ? radii.bottom : radii.top) + grow, 0.0F);
+        const Vec2 offset = half - Vec2{radius, radius} + arc[index] * radius;
+        return rect.Center() + offset * Vec2(left ? -1 : 1, lower ? -1 : 1);
+    }
+
+private:
+    Rect rect;
+    Corners radii;
+    int segments;
+    std::array<Vec2, MostSegments + 1> arc;
+};
+
+void Painter::Quad(const Rect& rect, const Brush& brush) {
+    if (rect.IsEmpty() || !Shows(rect)) return;
+    const Shader shade(surface, rect, brush);
+    Emit({shade(rect.min), shade({rect.max.x, rect.min.y}), shade(rect.max), shade({rect.min.x, rect.max.y})},
+         brush.texture);
+}
+
+void Painter::Stamp(const Texture& texture, Vec2 topLeft, Color color) {
+    const float density = surface.pixelsPerPoint;
+    const Affine& toWorld = surface.toWorld;
+    if (toWorld.IsUpright() && std::abs(toWorld.xAxis.x - density) + std::abs(toWorld.yAxis.y - density) < 1e-3F) {
+        const Vec2 corner = toWorld(topLeft);
+        topLeft += (Vec2{std::round(corner.x), std::round(corner.y)} - corner) / density;
+    }
+    const Vec2 size = Vec2(texture.Width(), texture.Height()) / density;
+    Quad(Rect::At({topLeft.x, topLeft.y - size.y}, size), {.top = color, .texture = &texture});
+}
+
+void Painter::Fill(const Rect& rect, Corners corners, const Brush& brush) {
+    if (corners == Corners() && surface.toWorld.IsUpright()) return Quad(rect, brush);
+    if (rect.IsEmpty() || !Shows(rect)) return;
+
+    const float pixel = Pixel();
+    const Contour contour(rect, corners, 0, pixel);
+    const Shader shader(surface, rect, brush);
+    Interior(contour, -pixel / 2, shader);
+    Band(contour, -pixel / 2, 1, pixel / 2, 0, shader);
+}
+
+void Painter::Stroke(const Rect& rect, Corners corners, float width, Color color) {
+    if (rect.IsEmpty() || !Shows(rect)) return;
+    const float pixel = Pixel();
+    const Contour contour(rect, corners, 0, pixel);
+    const Shader shader(surface, rect, {color});
+    const float inner = -std::max(width, pixel);
+    Band(contour, inner - pixel / 2, 0, inner + pixel / 2, 1, shader);
+    Band(contour, inner + pixel / 2, 1, -pixel / 2, 1, shader);
+    Band(contour, -pixel / 2, 1, pixel / 2, 0, shader);
+}
+
+void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color) {
+    if (rect.IsEmpty() || !Shows(rect.Grown(blur))) return;
+    constexpr std::array falloff{1.0F, 0.87F, 0.5F, 0.13F, 0.0F};
+    const float inner = -std::min({blur, rect.Width() / 2, rect.Height() / 2});
+    const float step = (blur - inner) / (falloff.size() - 1);
+
+    // A soft edge hides a coarse curve.
+    const Contour contour(rect, corners, blur, std::max(Pixel(), blur / 2));
+    const Shader shader(surface, rect, {color});
+    Interior(contour, inner, shader);
+    for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
+        const float from = inner + step * static_cast<float>(i);
+        Band(contour, from, falloff[i], from + step, falloff[i + 1], shader);
+    }
+}
+
+void Painter::Sector(const Rect& rect, float fraction, std::optional<float> width, const Brush& brush) {
+    if (fraction <= 0 || rect.IsEmpty() || !Shows(rect)) return;
+    const float pixel = Pixel();
+    const Vec2 radius = rect.Size() / 2;
+    const Shader shade(surface, rect, brush);
+    const int steps = 4 * SegmentsFor(std::max(radius.x, radius.y) / pixel);
+
+    const auto at = [&](int step, float inset) {
+        const float angle = 2 * Pi * std::min(fraction, 1.0F) * static_cast<float>(step) / static_cast<float>(steps);
+        const Vec2 reach{std::max(radius.x - inset, 0.0F), std::max(radius.y - inset, 0.0F)};
+        return rect.Center() + reach * Vec2{std::sin(angle), std::cos(angle)};
+    };
+    const auto band = [&](float outer, float outerAlpha, float inner, float innerAlpha) {
+        for (int i = 0; i < steps; ++i) {
+            Emit({shade(at(i, outer), outerAlpha), shade(at(i + 1, outer), outerAlpha),
+                  shade(at(i + 1, inner), innerAlpha), shade(at(i, inner), innerAlpha)},
+                 brush.texture);
+        }
+    };
+
+    const float depth = width ? *width - pixel / 2 : std::max(radius.x, radius.y);
+    band(-pixel / 2, 0, pixel / 2, 1);
+    band(pixel / 2, 1, depth, 1);
+    if (width) band(depth, 1, depth + pixel, 0);
+}
+
+float Painter::Pixel() const {
+    return 1 / std::max({surface.toWorld.xAxis.Length(), surface.toWorld.yAxis.Length(), 0.01F});
+}
+
+void Painter::Emit(const std::array<Vertex, 4>& quad, const Texture* texture) {
+    if (list.batches.empty() || list.batches.back().texture != texture || list.batches.back().clip != surface.clip) {
+        list.batches.push_back({texture, surface.clip, static_cast<int>(list.vertices.size() / 4), 0});
+    }
+    ++list.batches.back().quadCount;
+    list.vertices.insert(list.vertices.end(), quad.begin(), quad.end());
+}
+
+void Painter::Interior(const Contour& contour, float grow, const Shader& shade) {
+    const int last = contour.Count() - 1;
+    Vertex left = shade(contour.Point(last, grow));
+    Vertex right = shade(contour.Point(0, grow));
+    for (int i = 1; i <= last / 2; ++i) {
+        const Vertex nextLeft = shade(contour.Point(last - i, grow));
+        const Vertex nextRight = shade(contour.Point(i, grow));
+        Emit({left, right, nextRight, nextLeft}, shade.GetTexture());
+        left = nextLeft;
+        right = nextRight;
+    }
+}
+
+void Painter::Band(const Contour& contour, float from, float fromAlpha, float to, float toAlpha, const Shader& shade) {
+    const int last = contour.Count() - 1;
+    Vertex inner = shade(contour.Point(last, from), fromAlpha);
+    Vertex outer = shade(contour.Point(last, to), toAlpha);
+    for (int i = 0; i <= last; ++i) {
+        const Vertex nextInner = shade(contour.Point(i, from), fromAlpha);
+        const Vertex nextOuter = shade(contour.Point(i, to), toAlpha);
+        Emit({inner, outer, nextOuter, nextInner}, shade.GetTexture());
+        inner = nextInner;
+        outer = nextOuter;
+    }
+}
+
+}  // namespace Platform
