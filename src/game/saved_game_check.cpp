@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <set>
+#include <utility>
 
 #include "game/card_mask.h"
 #include "game/rules.h"
@@ -25,6 +26,10 @@ Cards Joined(std::initializer_list<Cards> lists) {
     Cards cards;
     for (const Cards& list : lists) cards.insert(cards.end(), list.begin(), list.end());
     return cards;
+}
+
+bool IsComplete(const Move& move) {
+    return move.thrownCard || move.getCardFrom == CardSource::Passed;
 }
 
 void CheckScores(const ScoreCalculator& scores) {
@@ -52,7 +57,7 @@ public:
     void Check() const {
         Require(InRange(game.undoForRound, -largestNumber, largestNumber), "the undo count is out of range");
         CheckScores(game.scoreCalculator);
-        std::ranges::for_each(moves, [this](const Move& move) { CheckMove(move); });
+        CheckMoves();
         CheckCurrentPosition(game.currentSnapshot);
 
         const RoundSnapshots& slots = game.snapshots;
@@ -73,6 +78,14 @@ private:
                     (move.getCardFrom == CardSource::Stock ? pack.contains(move.deckCard) : !move.deckCard),
                 "a move has a card that does not belong to it");
         Require(InRange(move.deckRemainingCards, 0, Deck::number_of_cards), "a move's stock size is out of range");
+    }
+
+    void CheckMoves() const {
+        for (const Move& move : moves) CheckMove(move);
+        const auto isOutOfTurn = [](const Move& move, const Move& next) {
+            return !IsComplete(move) || next.playerPlaying == move.playerPlaying;
+        };
+        Require(std::ranges::adjacent_find(moves, isOutOfTurn) == moves.end(), "the seats do not take turns");
     }
 
     void CheckPosition(const GameSnapshot& position, const Cards& inFlight = {}) const {
@@ -118,9 +131,11 @@ private:
         } else if (position.uiState == eGameFlowState::throwCard) {
             CheckPosition(position);
             CheckUserIsDiscarding(position, Rules::handSize + 1);
-            Require(!moves.empty() && moves.back().playerPlaying == Seat::User, "the user discards without a draw");
+            Require(!moves.empty() && moves.back().playerPlaying == Seat::User && !IsComplete(moves.back()), "the user discards without a draw");
         } else {
             CheckTurnStart(position);
+            Require(moves.empty() || (IsComplete(moves.back()) && moves.back().playerPlaying != position.currentPlayer),
+                    "a turn begins before the last one has ended");
         }
     }
 
