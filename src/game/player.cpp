@@ -54,6 +54,11 @@ void Player::Reset() {
     AI.Reset();
 }
 
+void Player::SetAI(PlayerAI ai) {
+    AI = std::move(ai);
+    AI.AnalyseCards(hand);
+}
+
 void Player::InitializePlayerHandButtons() {
     game.uiManager.InitializePlayerHandButtons([this](CardPtr card) { CardWasChosen(std::move(card)); });
 }

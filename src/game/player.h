@@ -19,7 +19,8 @@ public:
     void SetNewestCard(CardPtr card);
     void EmptyHand();
     void Reset();
-    void SetAI(PlayerAI ai) { AI = std::move(ai); }
+    /// The new engine studies the hand at once, since it may be asked to draw next.
+    void SetAI(PlayerAI ai);
     void EnemyTookCardFromDiscard(CardPtr card) { AI.IncreaseThreat(std::move(card)); }
 
     // The user's turn.

@@ -6,6 +6,7 @@
 #include "game/card_mask.h"
 #include "game/rules.h"
 #include "game/saved_game.h"
+#include "platform/core/enum_names.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ bool IsComplete(const Move& move) {
 void CheckScores(const ScoreCalculator& scores) {
     for (const PlayerScore& line : scores.ReturnAllScores()) {
         for (const Seat seat : bothSeats) {
+            Require(IsDefined(line.bonusType[seat]), "a bonus is of no known kind");
             for (const int points :
                  {line.scores[seat], line.deadwoods[seat], line.bonusScores[seat], line.overallScores[seat]}) {
                 Require(InRange(points, 0, largestNumber), "a score is out of range");
@@ -131,7 +133,8 @@ private:
         } else if (position.uiState == eGameFlowState::throwCard) {
             CheckPosition(position);
             CheckUserIsDiscarding(position, Rules::handSize + 1);
-            Require(!moves.empty() && moves.back().playerPlaying == Seat::User && !IsComplete(moves.back()), "the user discards without a draw");
+            Require(!moves.empty() && moves.back().playerPlaying == Seat::User && !IsComplete(moves.back()),
+                    "the user discards without a draw");
         } else {
             CheckTurnStart(position);
             Require(moves.empty() || (IsComplete(moves.back()) && moves.back().playerPlaying != position.currentPlayer),

@@ -13,7 +13,7 @@
 #include "platform/io/files.h"
 #include "support/prepared_game.h"
 #include "support/runtime_test.h"
-#include "support/temp_folder.h"
+#include "support/temporary_folder.h"
 
 /// A match with no screen, in which the test plays the user.
 class MatchTest : public RuntimeTest {
@@ -114,7 +114,7 @@ protected:
                            NameOf(now.currentPlayer), now.playersMoves, now.turn, now.bothPlayersPassed);
     }
 
-    TempFolder folder;
+    TemporaryFolder folder;
     RecordingSession session;
     std::unique_ptr<HeadlessTable> table;
     std::unique_ptr<Game> game;

@@ -132,7 +132,8 @@ TEST(MeldFinder, AgreesWithBruteForce) {
         const int faces = trial % 3 == 0 ? 13 : random.Range(3, 7);
         const int lowest = random.Range(1, 15 - faces);
         Cards cards = OrderedPack();
-        std::erase_if(cards, [&](const CardPtr& card) { return card->Rank() < lowest || card->Rank() >= lowest + faces; });
+        std::erase_if(cards,
+                      [&](const CardPtr& card) { return card->Rank() < lowest || card->Rank() >= lowest + faces; });
         random.Shuffle(cards);
         cards.resize(11);
         SCOPED_TRACE(NotationOf(cards));
@@ -141,7 +142,8 @@ TEST(MeldFinder, AgreesWithBruteForce) {
         const auto bits = BruteForce::BitsOf(cards);
         int afterDiscard = 100;
         for (const CardPtr& card : cards) {
-            if (card != newest) afterDiscard = std::min(afterDiscard, bruteForce.Deadwood(bits ^ BruteForce::BitsOf({card})));
+            if (card != newest)
+                afterDiscard = std::min(afterDiscard, bruteForce.Deadwood(bits ^ BruteForce::BitsOf({card})));
         }
 
         MeldedHand hand = Melded(cards, newest);

@@ -22,9 +22,9 @@ TEST_F(OpponentTest, TakesADiscardForAMeldOrBecauseItIsMuchSmaller) {
         int fullTreeChance;
         bool takes;
     } cases[] = {
-        {"7H", 0, 0, true},   {"9S", 0, 0, true},    {"4S", 0, 0, true},    {"2C", 0, 0, false},
-        {"8S", 0, 100, true}, {"10S", 4, 100, true}, {"10S", 3, 100, false}, {"QS", 8, 100, true},
-        {"KS", 20, 100, false},
+        {"7H", 0, 0, true},     {"9S", 0, 0, true},   {"4S", 0, 0, true},
+        {"2C", 0, 0, false},    {"8S", 0, 100, true}, {"10S", 4, 100, true},
+        {"10S", 3, 100, false}, {"QS", 8, 100, true}, {"KS", 20, 100, false},
     };
     for (const auto& [top, turn, chance, takes] : cases) {
         session.aiChance = {chance};

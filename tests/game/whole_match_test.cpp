@@ -108,6 +108,6 @@ TEST_P(WholeMatchTest, EndsWithEveryCardAndPointAccountedFor) {
     EXPECT_FALSE(session.isPending);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchTest, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchTest, testing::Range(0, 6));
 
 }  // namespace

@@ -62,7 +62,8 @@ GameSnapshot LayOutCards(const PreparedGame& game) {
 
 /// A deal that could have come before: the first ten cards of each hand, with the top of the pile as the upcard.
 GameSnapshot RoundStart(const GameSnapshot& position) {
-    GameSnapshot start{.hands = position.hands, .firstPlayer = position.firstPlayer, .currentPlayer = position.firstPlayer};
+    GameSnapshot start{
+        .hands = position.hands, .firstPlayer = position.firstPlayer, .currentPlayer = position.firstPlayer};
     Cards stock = position.deck.remainingCards();
     Append(stock, position.playedCards);
     start.playedCards = {TakeLast(stock)};
