@@ -144,8 +144,11 @@ private:
 
     void CheckBeforeUsersDraw(const GameSnapshot& position) const {
         CheckTurnStart(position);
-        Require(std::cmp_less(position.playersMoves, moves.size()) && position.currentPlayer == Seat::User,
-                "an undo position has no move of the user's to undo");
+        Require(InRange(std::ssize(moves) - position.playersMoves, 1, 2) && position.currentPlayer == Seat::User &&
+                    moves[position.playersMoves].playerPlaying == Seat::User,
+                "an undo position is not before the user's last move");
+        Require(!moves[position.playersMoves].thrownCard || game.snapshots.userDiscard,
+                "the user's last discard has no undo position");
     }
 
     void CheckUsersDiscard(const GameSnapshot& position) const {

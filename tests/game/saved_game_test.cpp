@@ -131,6 +131,7 @@ TEST_F(SavedGameTest, InconsistentFilesAreRefused) {
         {"/snapshots/0/deck/deck/1/$id", "1"},
         {"/snapshots/1/playersMoves", 9},
         {"/snapshots/3/playersMoves", 0},
+        {"/snapshots/3", nullptr},
         {"/playerMoves/2/thrownCard", anotherCard},
         {"/playerMoves/2/playerPlaying", 1},
         {"/playerMoves/3/thrownCard", nullptr},
