@@ -9,6 +9,16 @@ namespace {
 /// What a captive portal or a broken proxy might send.
 constexpr std::string_view Garbage = "<html>\xff\xfe{\"data\":[nul";
 
+bool IsEmbedded(std::string_view url) {
+    return url.starts_with(EmbeddedRoot);
+}
+
+/// The same path among the embedded web images.
+std::string EmbeddedWebAddress(std::string_view url) {
+    const auto path = url.find('/', url.find("//") + 2);
+    return fmt::format("{}{}{}", EmbeddedRoot, ServiceName(Service::Web), url.substr(std::min(path, url.size())));
+}
+
 WebResponse Failure(Service service) {
     constexpr const char* Message = "Injected failure";
     if (service != Service::PlayFab) return ErrorResponse(500, Message);
@@ -30,7 +40,10 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
         case Fault::Slow: break;
     }
 
-    if (IsEmbedded(service, request.url)) {
+    if (service == Service::Web && !endpoints.liveWeb && !IsEmbedded(request.url)) {
+        request.url = EmbeddedWebAddress(request.url);
+    }
+    if (IsEmbedded(request.url)) {
         WebResponse response = embedded.Answer(request);
         if (request.onProgress && response.Succeeded())
             request.onProgress({response.body.size(), response.body.size()});
@@ -40,10 +53,6 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
     if (!network) network = std::make_unique<NetworkTransport>(networkWaitPerFrame);
     const Scope untilAbandoned;
     co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned);
-}
-
-bool ServiceRouter::IsEmbedded(Service service, std::string_view url) const {
-    return url.starts_with(EmbeddedRoot) || (service == Service::Web && !endpoints.liveWeb);
 }
 
 }  // namespace Backend

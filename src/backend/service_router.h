@@ -18,8 +18,6 @@ public:
     Task<WebResponse> Send(WebRequest request) override;
 
 private:
-    bool IsEmbedded(Service service, std::string_view url) const;
-
     const Endpoints& endpoints;
     const Faults& faults;
     EmbeddedServer& embedded;

@@ -71,10 +71,9 @@ WebResponse EmbeddedServer::Answer(const WebRequest& request) {
 }
 
 WebResponse EmbeddedServer::Route(Call& call) {
-    const auto service = call.path.empty() ? std::nullopt : ServiceNamed(call.path.front());
-    if (!service) return files.AnswerWeb(call);
+    const auto service = ServiceNamed(call.TakeSegment());
+    if (!service) return ErrorResponse(404, "Not found");
 
-    call.TakeSegment();
     switch (*service) {
         case Service::PlayFab: return playFab.Answer(call);
         case Service::Auth: return auth.Answer(call);

@@ -15,8 +15,6 @@ public:
     FileServer(std::filesystem::path contentFolder, const AuthServer& auth);
 
     WebResponse AnswerStorage(Call& call) const;
-
-    /// The address's path names the file, whatever its host.
     WebResponse AnswerWeb(const Call& call) const;
 
 private:

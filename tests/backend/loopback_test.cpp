@@ -1,0 +1,146 @@
+#include <list>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "backend_test.h"
+#include "platform/io/file_descriptor.h"
+
+namespace Backend {
+namespace {
+
+/// An HTTP server on a loopback port in front of an embedded back end. It works when it is polled.
+class LoopbackServer {
+public:
+    LoopbackServer(const Path& database, const Path& content) : backend(database, content) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (bind(listener.Number(), generic, size) || listen(listener.Number(), 16) ||
+            getsockname(listener.Number(), generic, &size)) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        origin = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    }
+
+    void Poll() {
+        FileDescriptor peer(accept4(listener.Number(), nullptr, nullptr, SOCK_NONBLOCK));
+        if (peer.IsOpen()) connections.push_back({std::move(peer)});
+        connections.remove_if([this](Connection& connection) { return !Serve(connection); });
+    }
+
+    void StopListening() { listener = FileDescriptor(); }
+    std::size_t OpenConnections() const { return connections.size(); }
+
+    EmbeddedServer backend;
+    std::string origin;
+    bool silent = false;
+
+private:
+    struct Connection {
+        FileDescriptor socket;
+        std::string received;
+        std::optional<std::string> unsent;
+    };
+
+    /// False once the connection is finished with.
+    bool Serve(Connection& connection) {
+        std::array<char, 16384> buffer{};
+        const auto count = recv(connection.socket.Number(), buffer.data(), buffer.size(), 0);
+        if (count == 0) return false;
+        if (count > 0) connection.received.append(buffer.data(), count);
+
+        if (!connection.unsent) {
+            const auto request = Parse(connection.received);
+            if (!request || silent) return true;
+            const WebResponse response = backend.Answer(*request);
+            connection.unsent = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                            response.status, response.body.size(), response.body);
+        }
+        std::string& unsent = *connection.unsent;
+        const auto sent =
+            send(connection.socket.Number(), unsent.data(), std::min(unsent.size(), buffer.size()), MSG_NOSIGNAL);
+        if (sent > 0) unsent.erase(0, sent);
+        return !unsent.empty();
+    }
+
+    /// Nothing until the whole request is there.
+    std::optional<WebRequest> Parse(const std::string& text) const {
+        const auto headEnd = text.find("\r\n\r\n");
+        if (headEnd == std::string::npos) return std::nullopt;
+        const auto lines = Split(text.substr(0, headEnd), "\r\n");
+        const auto start = Split(lines.front(), ' ');
+        WebRequest request{.method = start.at(0), .url = origin + start.at(1), .body = text.substr(headEnd + 4)};
+        for (const std::string& line : std::span(lines).subspan(1)) {
+            request.headers[line.substr(0, line.find(':'))] = Trim(line.substr(line.find(':') + 1));
+        }
+        if (std::ssize(request.body) < ParseInt(request.headers["Content-Length"]).value_or(0)) return std::nullopt;
+        return request;
+    }
+
+    FileDescriptor listener{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
+    std::list<Connection> connections;
+};
+
+class LoopbackTest : public BackendTest {
+protected:
+    void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", true);
+        Content("remote_config/a.json", R"({"KEY": "value"})");
+        server.emplace(folder / "remote.sqlite", Package::Root() / "backend");
+        Services::Start({.endpoints = Endpoints::Embedded(server->origin + "/"), .networkWaitPerFrame = 0.001});
+    }
+
+    void StepOnce() override {
+        server->Poll();
+        BackendTest::StepOnce();
+    }
+
+    std::optional<LoopbackServer> server;
+};
+
+TEST_F(LoopbackTest, EveryClientWorksOverSockets) {
+    Services().amplitude.Init("", "player");
+    Services().amplitude.LogEvent("opened");
+
+    Login();
+    const std::string large(100'000, 'x');
+    Await(PlayFab().UpdateUserData({{{"Stats", large}}}));
+    EXPECT_EQ(Await(PlayFab().GetUserData({})).Data.at("Stats").Value, large);
+    EXPECT_EQ(PlayFabFailure(PlayFab().GetStoreItems({"Nowhere"})).error, PlayFabErrorCode::StoreNotFound);
+
+    const CollectionReference users = Store().Collection("users");
+    Await(users.Document("é ?#").Set({{"gems", 5}}));
+    EXPECT_EQ(Await(users.Document("é ?#").Get()).TryGet<int>("gems"), 5);
+    EXPECT_EQ(Await(users.GetWhereEqualTo("gems", 5)).size(), 1u);
+    EXPECT_TRUE(server->backend.Document("game", "users/é ?#").is_object());
+
+    Await(Services().remoteConfig.Fetch());
+    Services().remoteConfig.Activate();
+    EXPECT_EQ(Services().remoteConfig.Value("KEY"), "value");
+
+    Content("storage/bundles/a.b", large);
+    std::set<std::int64_t> progress;
+    const auto note = [&](DownloadState state) { progress.insert(state.bytesTransferred); };
+    EXPECT_EQ(Await(Services().storage.Download("bundles/a.b", note)), large);
+    EXPECT_GT(progress.size(), 2u);
+
+    EXPECT_EQ(server->backend.journal.Read(Service::Amplitude).size(), 1u);
+    EXPECT_TRUE(Services().embedded.journal.Read(Service::Amplitude).empty());
+}
+
+TEST_F(LoopbackTest, ASilentServerTimesOutAndAnAbsentOneRefuses) {
+    server->silent = true;
+    const double start = Time::Real();
+    EXPECT_EQ(FirebaseFailure(Services().remoteConfig.Fetch()), FirebaseErrorCode::DeadlineExceeded);
+    EXPECT_NEAR(Time::Real() - start, 10, 0.1);
+    Wait(0.2);
+    EXPECT_EQ(server->OpenConnections(), 0u);
+
+    server->StopListening();
+    EXPECT_EQ(FirebaseFailure(Services().remoteConfig.Fetch()), FirebaseErrorCode::Unavailable);
+    EXPECT_EQ(PlayFabFailure(PlayFab().LoginWithCustomID({"player", true})).error, PlayFabErrorCode::ConnectionError);
+}
+
+}  // namespace
+}  // namespace Backend
