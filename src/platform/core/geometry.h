@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 
 // The platform's vocabulary is on nearly every line of the app, so its namespace is inline.
 inline namespace Platform {
@@ -12,7 +13,8 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    template <std::convertible_to<float> X, std::convertible_to<float> Y>
+    constexpr Vec2(X x, Y y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     /// Axis 0 is x and axis 1 is y.
     constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
