@@ -10,32 +10,32 @@ inline namespace Platform {
 namespace {
 
 struct SpecHash {
-    std::size_t operator()(const TextSpec& spec) const {
+    std::size_t operator()(const TextSpec& wanted) const {
         const std::hash<float> number;
-        return std::hash<std::string>()(spec.text) ^ number(spec.font.size) * 31 ^ number(spec.wrapWidth.value_or(0));
+        return std::hash<std::string>()(wanted.text) ^ number(wanted.font.size) * 31 ^ number(wanted.wrapWidth.value_or(0));
     }
 };
 
 /// Shapes texts and remembers the latest ones: when a generation is full, whatever was not asked for during it goes.
 class Shaper {
 public:
-    /// Its answers depend on the spec alone, so one shaper serves every app that a process starts.
+    /// Its answers depend on the question alone, so one shaper serves every app that a process starts.
     static Shaper& Shared() {
         static Shaper shaper;
         return shaper;
     }
 
-    std::shared_ptr<const ShapedText> Shape(TextSpec spec) {
-        if (const auto known = current.find(spec); known != current.end()) return known->second;
+    std::shared_ptr<const ShapedText> Shape(TextSpec wanted) {
+        if (const auto known = current.find(wanted); known != current.end()) return known->second;
 
-        const auto old = previous.find(spec);
-        auto shaped = old != previous.end() ? old->second : std::make_shared<const ShapedText>(spec, fonts);
+        const auto old = previous.find(wanted);
+        auto shaped = old != previous.end() ? old->second : std::make_shared<const ShapedText>(wanted, fonts);
         if (weight > generationWeight) {
             previous = std::exchange(current, {});
             weight = 0;
         }
-        weight += spec.text.size() + entryWeight;
-        current.emplace(std::move(spec), shaped);
+        weight += wanted.text.size() + entryWeight;
+        current.emplace(std::move(wanted), shaped);
         return shaped;
     }
 
@@ -66,7 +66,7 @@ Hit HitIn(const ShapedText::Line& line, float x) {
 
 }  // namespace
 
-TextLayout::TextLayout(TextSpec spec) : shaped(Shaper::Shared().Shape(std::move(spec))) {}
+TextLayout::TextLayout(TextSpec wanted) : shaped(Shaper::Shared().Shape(std::move(wanted))) {}
 
 Vec2 TextLayout::Size() const {
     return shaped->Size();

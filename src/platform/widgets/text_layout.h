@@ -39,7 +39,7 @@ struct TextSpec {
 
 class ShapedText;
 
-/// A text broken into lines. It is immutable and cheap to copy, and equal specs share their work.
+/// A text broken into lines. It is immutable and cheap to copy, and equal texts share their work.
 /// Measures are points from the top left of its box with y down, and do not depend on the pixel density.
 class TextLayout {
 public:
@@ -53,7 +53,7 @@ public:
         float height = 0;
     };
 
-    explicit TextLayout(TextSpec spec);
+    explicit TextLayout(TextSpec wanted);
 
     /// The widest line by the height of all lines; the lines are aligned inside this box.
     Vec2 Size() const;

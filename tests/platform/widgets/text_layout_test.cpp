@@ -54,14 +54,14 @@ TEST(TextLayout, PaintsAllInkEvenOutsideItsBox) {
 }
 
 TEST(TextLayout, SharesPicturesWithoutKeepingThemAlive) {
-    const TextSpec spec{.text = "H<color=#FF0000>H</color>", .font = {.size = 40}};
+    const TextSpec wanted{.text = "H<color=#FF0000>H</color>", .font = {.size = 40}};
     const Color blue = Color::Hex(0x0000FF);
-    auto texture = TextLayout(spec).Paint(1, blue).texture;
+    auto texture = TextLayout(wanted).Paint(1, blue).texture;
 
     EXPECT_TRUE(Holds(texture->Paint(), 0xFF0000FF));
     EXPECT_TRUE(Holds(texture->Paint(), 0xFFFF0000));
-    EXPECT_EQ(TextLayout(spec).Paint(1, blue).texture, texture);
-    EXPECT_NE(TextLayout(spec).Paint(1, Color::Black()).texture, texture);
+    EXPECT_EQ(TextLayout(wanted).Paint(1, blue).texture, texture);
+    EXPECT_NE(TextLayout(wanted).Paint(1, Color::Black()).texture, texture);
     EXPECT_EQ(texture.use_count(), 1);
 }
 

@@ -40,21 +40,21 @@ Attributes MakeAttributes(const RichText& content, const Font& font) {
     return list;
 }
 
-Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const TextSpec& spec) {
-    const bool isIcon = spec.font.face == Typeface::Icons;
+Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const TextSpec& wanted) {
+    const bool isIcon = wanted.font.face == Typeface::Icons;
     const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), isIcon ? "Material Icons" : "Inter");
     pango_font_description_set_weight(font.get(),
-                                      static_cast<PangoWeight>(isIcon ? Weight::Regular : spec.font.weight));
-    pango_font_description_set_absolute_size(font.get(), ToPango(std::max(1.f, spec.font.size)));
+                                      static_cast<PangoWeight>(isIcon ? Weight::Regular : wanted.font.weight));
+    pango_font_description_set_absolute_size(font.get(), ToPango(std::max(1.f, wanted.font.size)));
 
     Handle<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_attributes(layout.get(), MakeAttributes(content, spec.font).get());
+    pango_layout_set_attributes(layout.get(), MakeAttributes(content, wanted.font).get());
     pango_layout_set_text(layout.get(), content.text.data(), static_cast<int>(content.text.size()));
-    if (spec.wrapWidth && *spec.wrapWidth < largestMeasure && !isIcon) {
+    if (wanted.wrapWidth && *wanted.wrapWidth < largestMeasure && !isIcon) {
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_width(layout.get(), ToPango(std::max(0.f, *spec.wrapWidth) + wrapTolerance));
+        pango_layout_set_width(layout.get(), ToPango(std::max(0.f, *wanted.wrapWidth) + wrapTolerance));
     }
     return layout;
 }
@@ -75,15 +75,15 @@ float ShareOfSlackOnTheLeft(TextAlign align) {
 
 }  // namespace
 
-ShapedText::ShapedText(const TextSpec& spec, FontLibrary& fonts)
-    : content(spec.rich ? ParseRichText(spec.text) : RichText{.text = MendUtf8(spec.text)}),
-      layout(Shape(fonts.Packaged(), content, spec)),
+ShapedText::ShapedText(const TextSpec& wanted, FontLibrary& fonts)
+    : content(wanted.rich ? ParseRichText(wanted.text) : RichText{.text = MendUtf8(wanted.text)}),
+      layout(Shape(fonts.Packaged(), content, wanted)),
       usesSystemFonts(pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
-    if (usesSystemFonts) layout = Shape(fonts.WithSystemFonts(), content, spec);
-    PlaceLines(spec);
+    if (usesSystemFonts) layout = Shape(fonts.WithSystemFonts(), content, wanted);
+    PlaceLines(wanted);
 }
 
-void ShapedText::PlaceLines(const TextSpec& spec) {
+void ShapedText::PlaceLines(const TextSpec& wanted) {
     std::vector<Rect> inks;
     const Handle<PangoLayoutIter, pango_layout_iter_free> cursor(pango_layout_get_iter(layout.get()));
     do {
@@ -93,7 +93,7 @@ void ShapedText::PlaceLines(const TextSpec& spec) {
         pango_layout_line_get_extents(glyphs, &inkExtents, &extents);
         const Rect aroundBaseline = ToRect(extents);
 
-        const float gap = lines.empty() ? 0 : lines.back().box.Height() * (spec.font.lineSpacing - 1);
+        const float gap = lines.empty() ? 0 : lines.back().box.Height() * (wanted.font.lineSpacing - 1);
         const Rect box = Rect::At({0, size.y + gap}, aroundBaseline.Size());
         lines.push_back({glyphs, box, box.min.y - aroundBaseline.min.y});
         inks.push_back(ToRect(inkExtents).Moved({0, lines.back().baseline}));
@@ -102,7 +102,7 @@ void ShapedText::PlaceLines(const TextSpec& spec) {
 
     const bool underlined = std::ranges::any_of(content.spans, [](const auto& span) { return span.style.underline; });
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Vec2 indent{(size.x - lines[i].box.Width()) * ShareOfSlackOnTheLeft(spec.align), 0};
+        const Vec2 indent{(size.x - lines[i].box.Width()) * ShareOfSlackOnTheLeft(wanted.align), 0};
         lines[i].box = lines[i].box.Moved(indent);
         ink = Union(ink, inks[i].Moved(indent));
         if (underlined) ink = Union(ink, lines[i].box);

@@ -20,7 +20,7 @@ public:
         float baseline = 0;
     };
 
-    ShapedText(const TextSpec& spec, FontLibrary& fonts);
+    ShapedText(const TextSpec& wanted, FontLibrary& fonts);
 
     const RichText& Content() const { return content; }
     const std::vector<Line>& Lines() const { return lines; }
@@ -41,7 +41,7 @@ private:
         std::weak_ptr<const Texture> texture;
     };
 
-    void PlaceLines(const TextSpec& spec);
+    void PlaceLines(const TextSpec& wanted);
     Rect PixelBounds(float pixelsPerPoint) const;
     Bitmap Rasterize(float pixelsPerPoint, Color baseColor) const;
     void DrawLine(cairo_t* cairo, const Line& line, float pixelsPerPoint, Color baseColor) const;
