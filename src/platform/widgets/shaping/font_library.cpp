@@ -1,10 +1,11 @@
 #include "platform/widgets/shaping/font_library.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
+
+#include "platform/io/package.h"
 
 // Fontconfig links its records by offsets, which LeakSanitizer cannot follow, so those that it and Cairo keep until the
 // process ends would be reported as lost.
@@ -27,8 +28,7 @@ constexpr const char* fontFiles[] = {"Inter-Regular.otf",    "Inter-Medium.otf",
 
 FontConfig WithPackagedFonts(FontConfig config) {
     for (const char* name : fontFiles) {
-        const std::filesystem::path file =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package/fonts" / name;
+        const Path file = Package::PathOf(std::string("fonts/") + name);
         if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
             throw std::runtime_error("Cannot read the font " + file.string());
         }
