@@ -33,6 +33,9 @@ class Painter {
 public:
     Painter(DrawList& list, const Surface& surface) : list(list), surface(surface) {}
 
+    /// A painter for the same frame on another surface, which must outlive it.
+    Painter On(const Surface& other) const { return {list, other}; }
+
     const Surface& GetSurface() const { return surface; }
     const Rect& Bounds() const { return surface.rect; }
     /// Whether any of `rect` is inside the clip.

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
+#include <fmt/format.h>
 #include <glib.h>
 
 inline namespace Platform {
 namespace {
 
-constexpr float largestSize = 512;
+constexpr float LargestSize = 512;
 
-constexpr std::pair<std::string_view, std::uint32_t> namedColors[] = {
+constexpr std::pair<std::string_view, std::uint32_t> NamedColors[] = {
     {"black", 0x000000},  {"blue", 0x0000FF}, {"green", 0x00FF00}, {"grey", 0x808080},   {"orange", 0xFF8000},
     {"purple", 0xA020F0}, {"red", 0xFF0000},  {"white", 0xFFFFFF}, {"yellow", 0xFFEB04},
 };
 
 std::optional<Color> ParseColor(std::string_view value) {
-    for (const auto& [name, rgb] : namedColors) {
+    for (const auto& [name, rgb] : NamedColors) {
         if (name == value) return Color::Hex(rgb);
     }
     return Color::Parse(value);
@@ -25,7 +27,7 @@ std::optional<Color> ParseColor(std::string_view value) {
 std::optional<float> ParseSize(std::string_view value) {
     float size = 0;
     const auto [end, error] = std::from_chars(value.begin(), value.end(), size);
-    if (error != std::errc{} || end != value.end() || !(size >= 1 && size <= largestSize)) return std::nullopt;
+    if (error != std::errc{} || end != value.end() || !(size >= 1 && size <= LargestSize)) return std::nullopt;
     return size;
 }
 
@@ -104,13 +106,13 @@ private:
         const std::size_t begin = result.text.size();
         result.text += text;
 
-        TextStyle style{.bold = bold.Innermost().has_value(),
+        SpanStyle style{.bold = bold.Innermost().has_value(),
                         .italic = italic.Innermost().has_value(),
                         .underline = underline.Innermost().has_value(),
                         .color = color.Innermost(),
                         .size = size.Innermost(),
                         .link = link.Innermost()};
-        if (style == TextStyle{}) return;
+        if (style == SpanStyle{}) return;
 
         auto& spans = result.spans;
         if (!spans.empty() && spans.back().end == begin && spans.back().style == style) {
@@ -129,9 +131,36 @@ private:
     OpenTags<std::string> link;
 };
 
+std::string Tagged(std::string markup, const SpanStyle& style) {
+    const auto wrap = [&](std::string_view name, std::string_view value = {}) {
+        markup = fmt::format("<{0}{1}>{2}</{0}>", name, value, markup);
+    };
+    if (style.bold) wrap("b");
+    if (style.italic) wrap("i");
+    if (style.underline) wrap("u");
+    if (style.color) wrap("color", "=" + style.color->ToHex());
+    if (style.size) wrap("size", fmt::format("={}", *style.size));
+    if (style.link) wrap("link", fmt::format("=\"{}\"", *style.link));
+    return markup;
+}
+
 }  // namespace
 
-const TextStyle* RichText::StyleAt(std::size_t index) const {
+std::string RichText::Markup(std::size_t begin, std::size_t end) const {
+    const auto takeUpTo = [&](std::size_t stop) {
+        const std::size_t start = std::exchange(begin, std::clamp(stop, begin, end));
+        return EscapeRichText(std::string_view(text).substr(start, begin - start));
+    };
+    std::string markup;
+    for (auto span = std::ranges::upper_bound(spans, begin, {}, &Span::end); span != spans.end() && span->begin < end;
+         ++span) {
+        markup += takeUpTo(span->begin);
+        markup += Tagged(takeUpTo(span->end), span->style);
+    }
+    return markup + takeUpTo(end);
+}
+
+const SpanStyle* RichText::StyleAt(std::size_t index) const {
     const auto span = std::ranges::upper_bound(spans, index, {}, &Span::end);
     return span != spans.end() && span->begin <= index ? &span->style : nullptr;
 }

@@ -10,7 +10,7 @@
 inline namespace Platform {
 
 /// What the tags around a stretch of text ask for.
-struct TextStyle {
+struct SpanStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -18,7 +18,7 @@ struct TextStyle {
     std::optional<float> size;  ///< In points.
     std::optional<std::string> link;
 
-    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+    friend bool operator==(const SpanStyle&, const SpanStyle&) = default;
 };
 
 /// Valid UTF-8 with the styles of its parts.
@@ -27,14 +27,16 @@ struct RichText {
     struct Span {
         std::size_t begin = 0;
         std::size_t end = 0;
-        TextStyle style;
+        SpanStyle style;
     };
 
     std::string text;
     std::vector<Span> spans;  ///< In order and without overlaps; unstyled text has none.
 
     /// The style of the byte at `index`, or null where the text is plain.
-    const TextStyle* StyleAt(std::size_t index) const;
+    const SpanStyle* StyleAt(std::size_t index) const;
+    /// Markup for those bytes that stands by itself, whatever tags were open before them.
+    std::string Markup(std::size_t begin, std::size_t end) const;
 };
 
 /// Reads `<b>`, `<i>`, `<u>`, `<color=#RRGGBB>` (or a name such as "red"), `<size=POINTS>` and `<link="ID">` with their
@@ -47,5 +49,10 @@ std::string EscapeRichText(std::string_view text);
 
 /// Replaces NUL and every byte that is not part of a UTF-8 character by U+FFFD.
 std::string MendUtf8(std::string_view text);
+
+/// Whether a byte of UTF-8 is the first of its character.
+constexpr bool StartsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
 
 }  // namespace Platform

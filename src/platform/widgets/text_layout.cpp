@@ -12,7 +12,8 @@ namespace {
 struct SpecHash {
     std::size_t operator()(const TextSpec& wanted) const {
         const std::hash<float> number;
-        return std::hash<std::string>()(wanted.text) ^ number(wanted.font.size) * 31 ^ number(wanted.wrapWidth.value_or(0));
+        return std::hash<std::string>()(wanted.text) ^ number(wanted.font.size) * 31 ^
+               number(wanted.wrapWidth.value_or(0));
     }
 };
 
@@ -30,11 +31,11 @@ public:
 
         const auto old = previous.find(wanted);
         auto shaped = old != previous.end() ? old->second : std::make_shared<const ShapedText>(wanted, fonts);
-        if (weight > generationWeight) {
+        if (weight > GenerationWeight) {
             previous = std::exchange(current, {});
             weight = 0;
         }
-        weight += wanted.text.size() + entryWeight;
+        weight += wanted.text.size() + EntryWeight;
         current.emplace(std::move(wanted), shaped);
         return shaped;
     }
@@ -43,8 +44,8 @@ private:
     using Generation = std::unordered_map<TextSpec, std::shared_ptr<const ShapedText>, SpecHash>;
 
     // Weights are in letters: a generation holds about a thousand labels.
-    static constexpr std::size_t entryWeight = 48;
-    static constexpr std::size_t generationWeight = 64 * 1024;
+    static constexpr std::size_t EntryWeight = 48;
+    static constexpr std::size_t GenerationWeight = 64 * 1024;
 
     FontLibrary fonts;
     Generation current;
@@ -92,7 +93,7 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 fromTopLeft) const {
     constexpr float fingerReach = 6;
     const ShapedText::Line& line = shaped->LineNearest(fromTopLeft.y);
     if (!line.box.Grown(fingerReach).Contains(fromTopLeft)) return std::nullopt;
-    const TextStyle* style = shaped->Content().StyleAt(static_cast<std::size_t>(HitIn(line, fromTopLeft.x).index));
+    const SpanStyle* style = shaped->Content().StyleAt(static_cast<std::size_t>(HitIn(line, fromTopLeft.x).index));
     return style ? style->link : std::nullopt;
 }
 

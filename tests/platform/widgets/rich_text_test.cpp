@@ -21,12 +21,12 @@ TEST(RichText, TagsNestOverlapAndLastToTheEnd) {
 
     ASSERT_EQ(parsed.text, "01234\n<7");
     EXPECT_EQ(parsed.StyleAt(0), nullptr);
-    EXPECT_EQ(*parsed.StyleAt(1), (TextStyle{.color = Color::Hex(0xFF0000)}));
-    EXPECT_EQ(*parsed.StyleAt(2), (TextStyle{.bold = true, .color = Color::Hex(0x0000FF)}));
-    EXPECT_EQ(*parsed.StyleAt(3), (TextStyle{.bold = true, .color = Color::Hex(0xFF0000)}));
-    EXPECT_EQ(*parsed.StyleAt(4), (TextStyle{.bold = true}));
+    EXPECT_EQ(*parsed.StyleAt(1), (SpanStyle{.color = Color::Hex(0xFF0000)}));
+    EXPECT_EQ(*parsed.StyleAt(2), (SpanStyle{.bold = true, .color = Color::Hex(0x0000FF)}));
+    EXPECT_EQ(*parsed.StyleAt(3), (SpanStyle{.bold = true, .color = Color::Hex(0xFF0000)}));
+    EXPECT_EQ(*parsed.StyleAt(4), (SpanStyle{.bold = true}));
     EXPECT_EQ(parsed.StyleAt(6), nullptr);
-    EXPECT_EQ(*parsed.StyleAt(7), (TextStyle{.size = 48, .link = "a?b=c"}));
+    EXPECT_EQ(*parsed.StyleAt(7), (SpanStyle{.size = 48, .link = "a?b=c"}));
 }
 
 TEST(RichText, AnEscapedTextCannotOpenOrCloseTags) {

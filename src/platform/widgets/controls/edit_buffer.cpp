@@ -7,10 +7,6 @@
 inline namespace Platform {
 namespace {
 
-bool StartsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
 bool IsControl(unsigned char byte) {
     return byte < ' ' || byte == 0x7F;
 }

@@ -2,8 +2,8 @@
 
 inline namespace Platform {
 
-/// The motion of scrolled content along one axis: it follows a finger, glides on, and springs back from beyond its ends.
-/// The offset is in points, from 0 at the content's start to `range` at its end.
+/// The motion of scrolled content along one axis: it follows a finger, glides on, and springs back from beyond its
+/// ends. The offset is in points, from 0 at the content's start to `range` at its end.
 struct ScrollAxis {
     float offset = 0;
     float velocity = 0;  ///< In points a second.
@@ -12,7 +12,6 @@ struct ScrollAxis {
 
     /// How far the offset is beyond an end; negative before the start.
     float Overshoot() const;
-    bool IsAtRest() const { return velocity == 0 && Overshoot() == 0; }
 
     /// Follows a finger, against growing resistance beyond the ends.
     void Pull(float distance);

@@ -22,12 +22,12 @@ namespace {
 
 using FontConfig = Handle<FcConfig, FcConfigDestroy>;
 
-constexpr const char* fontFiles[] = {"Inter-Regular.otf",    "Inter-Medium.otf",         "Inter-SemiBold.otf",
+constexpr const char* FontFiles[] = {"Inter-Regular.otf",    "Inter-Medium.otf",         "Inter-SemiBold.otf",
                                      "Inter-Bold.otf",       "Inter-ExtraBold.otf",      "Inter-Italic.otf",
                                      "Inter-BoldItalic.otf", "MaterialIcons-Regular.ttf"};
 
 FontConfig WithPackagedFonts(FontConfig config) {
-    for (const char* name : fontFiles) {
+    for (const char* name : FontFiles) {
         const Path file = Package::PathOf(std::string("fonts/") + name);
         if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
             throw std::runtime_error("Cannot read the font " + file.string());

@@ -11,9 +11,9 @@ namespace {
 using Attributes = Handle<PangoAttrList, pango_attr_list_unref>;
 
 /// A box that was sized to fit a text comes back a rounding error narrower, which must not wrap it.
-constexpr float wrapTolerance = 0.05f;
+constexpr float WrapTolerance = 0.05F;
 /// Well inside what Pango's integers can hold.
-constexpr float largestMeasure = 100'000;
+constexpr float LargestMeasure = 100'000;
 
 Attributes MakeAttributes(const RichText& content, const Font& font) {
     Attributes list(pango_attr_list_new());
@@ -30,7 +30,7 @@ Attributes MakeAttributes(const RichText& content, const Font& font) {
             attribute->end_index = static_cast<guint>(span.end);
             pango_attr_list_insert(list.get(), attribute);
         };
-        const TextStyle& style = span.style;
+        const SpanStyle& style = span.style;
         if (style.bold) add(pango_attr_weight_new(static_cast<PangoWeight>(std::max(font.weight, Weight::Bold))));
         if (style.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
         if (style.size) add(pango_attr_size_new_absolute(ToPango(*style.size)));
@@ -46,15 +46,15 @@ Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const 
     pango_font_description_set_family_static(font.get(), isIcon ? "Material Icons" : "Inter");
     pango_font_description_set_weight(font.get(),
                                       static_cast<PangoWeight>(isIcon ? Weight::Regular : wanted.font.weight));
-    pango_font_description_set_absolute_size(font.get(), ToPango(std::max(1.f, wanted.font.size)));
+    pango_font_description_set_absolute_size(font.get(), ToPango(std::max(1.0F, wanted.font.size)));
 
     Handle<PangoLayout> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_attributes(layout.get(), MakeAttributes(content, wanted.font).get());
     pango_layout_set_text(layout.get(), content.text.data(), static_cast<int>(content.text.size()));
-    if (wanted.wrapWidth && *wanted.wrapWidth < largestMeasure && !isIcon) {
+    if (wanted.wrapWidth && *wanted.wrapWidth < LargestMeasure && !isIcon) {
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_width(layout.get(), ToPango(std::max(0.f, *wanted.wrapWidth) + wrapTolerance));
+        pango_layout_set_width(layout.get(), ToPango(std::max(0.0F, *wanted.wrapWidth) + WrapTolerance));
     }
     return layout;
 }
@@ -70,7 +70,7 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 float ShareOfSlackOnTheLeft(TextAlign align) {
-    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5F : 1;
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ void AddUnderline(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float 
         pango_font_describe_with_absolute_size(run.item->analysis.font));
     const float em = FromPango(pango_font_description_get_size(font.get()));
     const auto wholePixels = [=](float points) {
-        return std::max(1.f, std::round(points * pixelsPerPoint)) / pixelsPerPoint;
+        return std::max(1.0F, std::round(points * pixelsPerPoint)) / pixelsPerPoint;
     };
-    cairo_rectangle(cairo, origin.x, origin.y + wholePixels(em * 0.12f), width, wholePixels(em * 0.065f));
+    cairo_rectangle(cairo, origin.x, origin.y + wholePixels(em * 0.12F), width, wholePixels(em * 0.065F));
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void ShapedText::DrawLine(cairo_t* cairo, const Line& line, float pixelsPerPoint
     Vec2 pen{line.box.min.x, std::round(line.baseline * pixelsPerPoint) / pixelsPerPoint};
     for (const GSList* node = line.glyphs->runs; node; node = node->next) {
         const auto& run = *static_cast<const PangoGlyphItem*>(node->data);
-        const TextStyle* style = content.StyleAt(static_cast<std::size_t>(run.item->offset));
+        const SpanStyle* style = content.StyleAt(static_cast<std::size_t>(run.item->offset));
         const Color color = style && style->color ? *style->color : baseColor;
         const float width = FromPango(pango_glyph_string_get_width(run.glyphs));
 
