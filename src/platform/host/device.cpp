@@ -71,8 +71,8 @@ Vec2 DeviceProfile::PixelSize(int dpi) const {
 
 int DeviceProfile::DpiToFit(Vec2 room) const {
     constexpr int LowestDpi = 60;
-    const double scale = std::min(double{room.x} / size.x, double{room.y} / size.y);
-    return std::max(LowestDpi, static_cast<int>(scale * ReferenceDpi));
+    const Vec2 scaled = room * ReferenceDpi;
+    return std::max(LowestDpi, static_cast<int>(std::min(scaled.x / size.x, scaled.y / size.y)));
 }
 
 void Device::SetDesktop(Desktop desktop) {

@@ -1,6 +1,8 @@
 #include "platform/host/renderer.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -11,7 +13,7 @@
 inline namespace Platform {
 namespace {
 
-/// Linear filtering skips texels, and so sparkles, below half a texture's size. Such quads are drawn from a copy that
+/// Linear filtering skips texels, and so sparkles, below half a texture's size. It is then drawn from a copy that
 /// was halved up to this many times.
 constexpr int MaxReduction = 3;
 
@@ -50,6 +52,23 @@ SDL_Rect WholePixels(const Rect& rect) {
     return {left, top, round(rect.max.x) - left, round(rect.max.y) - top};
 }
 
+/// The least shrunk side of any quad decides, so that a card that turns over does not blur.
+int ReductionFor(const Texture& texture, std::span<const Vertex> corners) {
+    constexpr float ShortestTellingSide = 2;
+    std::optional<float> texelsPerPixel;
+    for (std::size_t quad = 0; quad < corners.size(); quad += 4) {
+        for (const Vertex& neighbour : {corners[quad + 1], corners[quad + 3]}) {
+            const float pixels = (neighbour.position - corners[quad].position).Length();
+            const float texels = ((neighbour.uv - corners[quad].uv) * Vec2(texture.Width(), texture.Height())).Length();
+            if (pixels < ShortestTellingSide) continue;
+            texelsPerPixel = std::min(texelsPerPixel.value_or(texels / pixels), texels / pixels);
+        }
+    }
+    int reduction = 0;
+    for (float left = texelsPerPixel.value_or(1); left > 1.95F && reduction < MaxReduction; left /= 2) ++reduction;
+    return reduction;
+}
+
 Bitmap Paint(const Texture& texture, int reduction) {
     Bitmap bitmap = texture.Paint();
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
@@ -86,13 +105,9 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
 
     for (const DrawBatch& batch : list.batches) {
         const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
-        if (!batch.clip.Overlaps({{}, screenSize}) || SDL_RectEmpty(&clip)) continue;
+        if (batch.quadCount == 0 || !batch.clip.Overlaps({{}, screenSize}) || SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer.get(), &clip);
-        if (batch.texture) {
-            DrawTextured(batch);
-        } else {
-            DrawQuads(nullptr, batch.firstQuad, batch.quadCount);
-        }
+        DrawQuads(batch);
     }
 }
 
@@ -124,37 +139,18 @@ void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
     }
 }
 
-void Renderer::DrawQuads(SDL_Texture* texture, int first, int count) {
-    if (count == 0) return;
-    const Vertex& vertex = vertices[static_cast<std::size_t>(first) * 4];
-    constexpr int Stride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(renderer.get(), texture, &vertex.position.x, Stride,
-                          reinterpret_cast<const SDL_Color*>(&vertex.r), Stride, &vertex.uv.x, Stride, count * 4,
-                          indices.data(), count * 6, sizeof(int));
-}
-
-void Renderer::DrawTextured(const DrawBatch& batch) {
-    const int end = batch.firstQuad + batch.quadCount;
-    for (int first = batch.firstQuad, next = first; first < end; first = next) {
-        const int reduction = ReductionFor(*batch.texture, first);
-        do {
-            ++next;
-        } while (next < end && ReductionFor(*batch.texture, next) == reduction);
-        if (SDL_Texture* copy = Uploaded(*batch.texture, reduction)) DrawQuads(copy, first, next - first);
+void Renderer::DrawQuads(const DrawBatch& batch) {
+    const auto corners = std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+        texture = Uploaded(*batch.texture, ReductionFor(*batch.texture, corners));
+        if (!texture) return;
     }
-}
-
-int Renderer::ReductionFor(const Texture& texture, int quad) const {
-    const Vertex* corners = &vertices[static_cast<std::size_t>(quad) * 4];
-    const auto texelsPerPixel = [&](const Vertex& to) {
-        const float texels = ((to.uv - corners[0].uv) * Vec2(texture.Width(), texture.Height())).Length();
-        return texels / std::max((to.position - corners[0].position).Length(), 0.01F);
-    };
-    // The less shrunk side decides, so that a card that turns over does not blur.
-    float shrinkage = std::min(texelsPerPixel(corners[1]), texelsPerPixel(corners[3]));
-    int reduction = 0;
-    for (; shrinkage > 1.95F && reduction < MaxReduction; shrinkage /= 2) ++reduction;
-    return reduction;
+    constexpr int Stride = sizeof(Vertex);
+    const Vertex& first = corners.front();
+    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.r), Stride, &first.uv.x, Stride,
+                          batch.quadCount * 4, indices.data(), batch.quadCount * 6, sizeof(int));
 }
 
 SDL_Texture* Renderer::Uploaded(const Texture& texture, int reduction) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/core/draw_list.h"
@@ -23,14 +22,14 @@ public:
     Bitmap ReadPixels() const;
     void Present();
 
+    /// The window's size in pixels.
+    Vec2 OutputSize() const;
+
 private:
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
-    void DrawQuads(SDL_Texture* texture, int first, int count);
-    void DrawTextured(const DrawBatch& batch);
-    int ReductionFor(const Texture& texture, int quad) const;
+    void DrawQuads(const DrawBatch& batch);
     SDL_Texture* Uploaded(const Texture& texture, int reduction);
     SdlPtr<SDL_Texture> Upload(Bitmap bitmap) const;
-    Vec2 OutputSize() const;
 
     std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it.
     bool premultiplied;                      ///< The software renderer blends only straight alpha.

@@ -1,0 +1,14 @@
+#include "drive/commands.h"
+
+// One for each file in topics/.
+void AddInput(Repertoire& repertoire);
+void AddLifecycle(Repertoire& repertoire);
+void AddLooking(Repertoire& repertoire);
+
+Repertoire FullRepertoire() {
+    Repertoire repertoire;
+    AddInput(repertoire);
+    AddLifecycle(repertoire);
+    AddLooking(repertoire);
+    return repertoire;
+}

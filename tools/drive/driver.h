@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "app/options.h"
+#include "drive/commands.h"
+#include "drive/robot.h"
+#include "platform/core/date_time.h"
+#include "platform/core/owner.h"
+#include "platform/io/temporary_folder.h"
+
+class App;
+
+struct DriverOptions {
+    AppOptions app;  ///< With no data folder named, a temporary one serves.
+    std::uint64_t seed = 1;
+    DateTime date{2026, 3, 2, 12, 0, 0, DateKind::Utc};
+    Locale locale;
+};
+
+/// Runs the whole app with no display, in virtual time. The same options and commands give the same run.
+class Driver : public Robot, public Owner {
+public:
+    /// Commands print to `output`.
+    Driver(DriverOptions options, std::ostream& output);
+    ~Driver() override;
+
+    /// Runs one line of a script. Throws `DriveError` when it fails, when an invariant breaks, or on an exception that
+    /// the app did not handle.
+    void Run(std::string_view line);
+    /// Runs line after line; the error names the one that failed.
+    void RunScript(std::istream& script, std::string_view scriptName);
+
+    /// Brings up the app but for its first scene, unless that has been done.
+    void Launch();
+    /// Launches the app and starts its first scene, unless that has been done.
+    void Start();
+    /// Quits as a player would. The next command that needs the app starts it again, on the same data.
+    void Quit();
+    void Restart(double daysLater = 0);
+
+    void Print(std::string_view line);
+    /// The latest lines of the console in this run of the app.
+    const std::deque<std::string>& ConsoleLines() const { return consoleLines; }
+
+    /// Changes hold from the next launch.
+    DriverOptions options;
+    Repertoire repertoire = FullRepertoire();
+
+private:
+    void StepApp();
+    void ListenToConsole();
+    void ThrowUnhandled();
+
+    std::ostream& output;
+    std::optional<TemporaryFolder> temporaryData;
+    std::deque<std::string> consoleLines;
+    std::vector<std::string> unhandled;
+    std::unique_ptr<App> app;
+    bool started = false;
+};
