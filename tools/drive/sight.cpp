@@ -58,7 +58,7 @@ std::vector<Vec2> Probes() {
     for (int row = 0; row < Side; ++row) {
         for (int column = 0; column < Side; ++column) probes.emplace_back((column + 0.5) / Side, (row + 0.5) / Side);
     }
-    std::ranges::stable_sort(probes, {}, [](Vec2 probe) { return (probe - Anchor::Center).Length(); });
+    std::ranges::sort(probes, {}, [](Vec2 probe) { return (probe - Anchor::Center).Length(); });
     return probes;
 }
 

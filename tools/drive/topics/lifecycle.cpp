@@ -6,7 +6,7 @@ void Wait(Driver& driver, ScriptLine& line) {
     driver.Wait(line.Number());
 }
 
-void Until(Driver& driver, ScriptLine& line) {
+void WaitUntil(Driver& driver, ScriptLine& line) {
     const std::string name = line.Word();
     driver.Until(name, line.NumberOr(Robot::UntilSeconds));
 }
@@ -19,6 +19,6 @@ void Restart(Driver& driver, ScriptLine& line) {
 
 void AddLifecycle(Repertoire& repertoire) {
     repertoire.commands["wait"] = {"SECONDS", Wait};
-    repertoire.commands["until"] = {"NAME [SECONDS]", Until};
+    repertoire.commands["until"] = {"NAME [SECONDS]", WaitUntil};
     repertoire.commands["restart"] = {"[DAYS]", Restart, Needs::Nothing};
 }
