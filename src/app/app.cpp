@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/scenes.h"
+#include "backend/services.h"
 #include "platform/core/console.h"
 #include "platform/io/data_folder.h"
 #include "platform/scene/scenes.h"
@@ -8,10 +9,20 @@
 
 namespace {
 
-void SetUpDevice(DeviceKind kind, const App::Surroundings& surroundings) {
-    Device::SetKind(kind);
+void SetUpDevice(const AppOptions& options, const App::Surroundings& surroundings) {
+    Device::SetKind(options.device);
+    Device::SetDebugBuild(options.debug);
     Device::SetLocale(surroundings.locale);
-    Screen::Set(DeviceProfile::Of(kind).PixelSize(surroundings.dpi), static_cast<float>(surroundings.dpi));
+    Screen::Set(DeviceProfile::Of(options.device).PixelSize(surroundings.dpi), static_cast<float>(surroundings.dpi));
+}
+
+void StartServices(const AppOptions& options, const App::Surroundings& surroundings) {
+    using Backend::Endpoints;
+    Backend::Services::Start({
+        .endpoints = options.services.empty() ? Endpoints::Embedded() : Endpoints::Load(options.services),
+        .region = options.region,
+        .networkWaitPerFrame = surroundings.virtualTime ? 1.0 / Device::TargetFrameRate() : 0,
+    });
 }
 
 }  // namespace
@@ -21,7 +32,8 @@ App::App(const AppOptions& options, const Surroundings& surroundings) {
     if (surroundings.prepare) surroundings.prepare();
 
     DataFolder::Open(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
-    SetUpDevice(options.device, surroundings);
+    SetUpDevice(options, surroundings);
+    StartServices(options, surroundings);
     RegisterScenes();
 }
 

@@ -14,6 +14,8 @@ public:
     struct Surroundings {
         int dpi = DeviceProfile::ReferenceDpi;
         Locale locale;
+        /// In virtual time, a frame must wait for real servers, or every request to one would time out.
+        bool virtualTime = false;
         /// Sets up the platform's clock, random numbers or sound before anything has used them.
         std::function<void()> prepare;
     };

@@ -33,14 +33,19 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
     parser
         .add_option_function<std::string>(
             "--device",
-            [&](const std::string& name) { options.device = name == "tablet" ? DeviceKind::Tablet : DeviceKind::Phone; },
+            [&](const std::string& name) {
+                options.device = name == "tablet" ? DeviceKind::Tablet : DeviceKind::Phone;
+            },
             "The device that the window acts as (default: phone)")
         ->check(CLI::IsMember({"phone", "tablet"}))
         ->option_text("phone|tablet");
-    parser.add_option("--region", options.region, "What the embedded geolocation answers (default: the locale's country)")
+    parser
+        .add_option("--region", options.region, "What the embedded geolocation answers (default: the locale's country)")
         ->transform(CLI::Validator(NormalizeRegion, ""))
         ->option_text("CC[-RR]");
-    parser.add_option("--services", options.services, "Addresses and keys of real services, in place of the embedded ones")
+    parser
+        .add_option("--services", options.services,
+                    "Addresses and keys of real services, in place of the embedded ones")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
     parser.add_flag("--debug", options.debug, "Run as a development build, and print the log");

@@ -1,12 +1,37 @@
 #pragma once
 
+#include "drive/robot.h"
+#include "platform/host/device.h"
+#include "platform/io/data_folder.h"
+#include "platform/io/temporary_folder.h"
+#include "platform/scene/screen.h"
 #include "platform/widgets/stage.h"
 #include "platform/widgets/view.h"
 #include "support/runtime_test.h"
 
-/// A running `Stage` with one empty canvas, on a phone screen at 160 DPI, where a point is a pixel.
-class StageTest : public RuntimeTest {
+/// A base, so that the folder outlasts the runtime.
+struct WithDataFolder {
+    TemporaryFolder dataFolder;
+};
+
+/// A running `Stage` with an empty data folder and one empty canvas, on a phone screen at 160 DPI, where a point is a
+/// pixel. The `robot` finds, taps and reads objects by name, as a script does.
+class StageTest : protected WithDataFolder, public RuntimeTest {
 protected:
+    StageTest() {
+        DataFolder::Open(dataFolder.Root());
+        Files::SetDurableWrites(false);
+    }
+
+    /// Makes the screen that device's, at the density at which pictures are judged.
+    void UseDevice(DeviceKind kind) {
+        constexpr float TabletFactor = 1.4F;
+        Device::SetKind(kind);
+        Screen::Set(DeviceProfile::Of(kind).PixelSize(Robot::Dpi), Robot::Dpi);
+        const float density = Screen::Dpi() / DeviceProfile::ReferenceDpi;
+        canvas->Get<Canvas>()->SetScaleFactor(kind == DeviceKind::Tablet ? density * TabletFactor : density);
+    }
+
     void StepOnce() override { Stage::Step(FrameSeconds); }
 
     /// Spawns the view on the canvas and lets one frame pass.
@@ -15,6 +40,9 @@ protected:
         Step();
         return object;
     }
+
+    void Tap(std::string_view name) { robot.Tap(name); }
+    void Shot(const std::filesystem::path& file) { robot.Shot(file); }
 
     void Tap(Vec2 position) {
         Pointer::Press(position);
@@ -38,4 +66,5 @@ private:
 
 protected:
     Ref<Object> canvas = Spawn(CanvasView(0).Name("Canvas"));
+    Robot robot{[this] { StepOnce(); }};
 };

@@ -16,10 +16,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 View Tile(int index, const SpritePtr& sprite) {
     constexpr int Columns = 16;
     const Vec2 place = Vec2(index % Columns, index / Columns) * Vec2(80, 32);
-    return Row({.padding = 2, .gap = 2, .width = 78, .height = 30},
-               Picture(sprite).Size(16),
-               Label({.font = {.size = 10}}, std::to_string(index)).Flex(),
-               Box(Color::Black()).Size(4, 16),
+    return Row({.padding = 2, .gap = 2, .width = 78, .height = 30}, Picture(sprite).Size(16),
+               Label({.font = {.size = 10}}, std::to_string(index)).Flex(), Box(Color::Black()).Size(4, 16),
                Picture(sprite).Size(16))
         .Background(Color::White())
         .At(Anchor::BottomLeft, place);

@@ -4,11 +4,13 @@
 void AddInput(Repertoire& repertoire);
 void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
+void AddServices(Repertoire& repertoire);
 
 Repertoire FullRepertoire() {
     Repertoire repertoire;
     AddInput(repertoire);
     AddLifecycle(repertoire);
     AddLooking(repertoire);
+    AddServices(repertoire);
     return repertoire;
 }

@@ -57,12 +57,14 @@ void Driver::Launch() {
     if (app) return;
     if (options.app.dataDir.empty()) options.app.dataDir = temporaryData.emplace().Root();
 
-    app = std::make_unique<App>(options.app, App::Surroundings{.dpi = Dpi, .locale = options.locale, .prepare = [this] {
+    const auto prepare = [this] {
         ListenToConsole();
         Random::Seed(options.seed);
         Clock::Simulate(options.date);
         if (temporaryData) Files::SetDurableWrites(false);
-    }});
+    };
+    app = std::make_unique<App>(
+        options.app, App::Surroundings{.dpi = Dpi, .locale = options.locale, .virtualTime = true, .prepare = prepare});
     for (const auto& hook : repertoire.onLaunch) hook();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 std::string CommandList() {
     std::string list = "Commands, one a line:\n";
-    for (const auto& [name, command] : FullRepertoire().commands) list += fmt::format("  {} {}\n", name, command.arguments);
+    for (const auto& [name, command] : FullRepertoire().commands)
+        list += fmt::format("  {} {}\n", name, command.arguments);
     return list;
 }
 

@@ -140,7 +140,8 @@ void Robot::Expect(std::string_view name, std::string_view text) {
 
     const std::vector<std::string> shown = Sight::TextsIn(*found.front().object);
     const std::string wanted = BetweenBlanks(ReplaceAll(text, "\\n", " "));
-    if (std::ranges::any_of(shown, [&](const std::string& one) { return Contains(BetweenBlanks(one), wanted); })) return;
+    if (std::ranges::any_of(shown, [&](const std::string& one) { return Contains(BetweenBlanks(one), wanted); }))
+        return;
     if (shown.empty() && text.empty()) return;
     throw DriveError(fmt::format("{} shows \"{}\"", found.front().object->Path(), Join(shown, "\", \"")));
 }

@@ -40,7 +40,8 @@ std::vector<Sighting> FindIf(const std::function<bool(const Object&)>& wanted) {
     ForEachShown([&](Widget& widget, Rect area) {
         for (Object* object = &widget.GetObject(); object; object = object->Parent()) {
             if (!wanted(*object)) continue;
-            const auto earlier = std::ranges::find_if(found, [&](const Sighting& seen) { return seen.object == object; });
+            const auto earlier =
+                std::ranges::find_if(found, [&](const Sighting& seen) { return seen.object == object; });
             const bool isNew = earlier == found.end();
             const Sighting sighting{object, isNew ? area : Around(area, earlier->area)};
             if (!isNew) found.erase(earlier);
@@ -158,7 +159,8 @@ Reach ReachOf(const Sighting& sighting) {
 std::vector<std::string> Tree() {
     std::unordered_map<const Object*, std::vector<std::string>> texts;
     ForEachShown([&](Widget& widget, const Rect&) {
-        if (auto* text = dynamic_cast<Text*>(&widget)) texts[NearestNamed(&text->GetObject())].push_back(text->PlainText());
+        if (auto* text = dynamic_cast<Text*>(&widget))
+            texts[NearestNamed(&text->GetObject())].push_back(text->PlainText());
     });
     std::unordered_map<const Object*, Sighting> shown;
     for (const Sighting& sighting : FindIf([](const Object& object) { return !object.Name().empty(); })) {

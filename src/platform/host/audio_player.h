@@ -34,7 +34,8 @@ public:
 
 private:
     struct OneShot {
-        OneShot(SoundClipPtr clip, float gain, float scale) : playback(std::move(clip), gain * scale, false), scale(scale) {}
+        OneShot(SoundClipPtr clip, float gain, float scale)
+            : playback(std::move(clip), gain * scale, false), scale(scale) {}
 
         Playback playback;
         float scale;

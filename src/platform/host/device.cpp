@@ -28,6 +28,7 @@ struct State {
     NetworkReachability reachability = NetworkReachability::LocalNetwork;
     ScreenOrientation orientation = Phone.orientation;
     AutoRotation rotation;
+    bool debugBuild = false;
     int targetFrameRate = 60;
     std::string clipboard;
     std::vector<std::string> openedUrls;
@@ -147,6 +148,14 @@ AutoRotation Device::AllowedRotation() {
 
 void Device::SetAllowedRotation(AutoRotation rotation) {
     state->rotation = rotation;
+}
+
+bool Device::IsDebugBuild() {
+    return state->debugBuild;
+}
+
+void Device::SetDebugBuild(bool debug) {
+    state->debugBuild = debug;
 }
 
 int Device::TargetFrameRate() {

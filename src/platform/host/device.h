@@ -73,6 +73,10 @@ public:
     static AutoRotation AllowedRotation();
     static void SetAllowedRotation(AutoRotation rotation);
 
+    /// Whether the app was started with --debug.
+    static bool IsDebugBuild();
+    static void SetDebugBuild(bool debug);
+
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 

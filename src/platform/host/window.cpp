@@ -27,8 +27,8 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, const DeviceProfile& pro
 
     SDL_Rect desktop{};
     const bool knowsDesktop = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-    const Vec2 size = knowsDesktop ? profile.PixelSize(profile.DpiToFit(Vec2(desktop.w, desktop.h) - Decoration))
-                                   : profile.size;
+    const Vec2 size =
+        knowsDesktop ? profile.PixelSize(profile.DpiToFit(Vec2(desktop.w, desktop.h) - Decoration)) : profile.size;
     SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                static_cast<int>(size.x), static_cast<int>(size.y),
                                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
