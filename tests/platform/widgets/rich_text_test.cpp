@@ -38,6 +38,15 @@ TEST(RichText, AnEscapedTextCannotOpenOrCloseTags) {
     EXPECT_EQ(parsed.spans[0].end, name.size());
 }
 
+TEST(RichText, APieceKeepsTheTagsThatWereOpenedBeforeIt) {
+    const RichText whole = ParseRichText("<color=red>one\n<b>two</b></color> <lt>i> three");
+    const RichText piece = ParseRichText(whole.Markup(5, 11));
+
+    ASSERT_EQ(piece.text, "wo <i>");
+    EXPECT_EQ(*piece.StyleAt(0), *whole.StyleAt(5));
+    EXPECT_EQ(piece.StyleAt(2), nullptr);
+}
+
 TEST(RichText, BadUtf8IsMended) {
     EXPECT_EQ(ParseRichText("é\xFFx\0y\xC3"s).text, "é\uFFFDx\uFFFDy\uFFFD");
 }
