@@ -14,6 +14,10 @@
 
 namespace Backend {
 
+class ICrashReports;
+class IFirebaseAnalytics;
+class ISocial;
+class ITelemetry;
 class ServiceRouter;
 
 struct ServicesOptions {
@@ -48,6 +52,12 @@ public:
     RemoteConfig remoteConfig;
     CloudStorage storage;
     AmplitudeClient amplitude;
+
+    // The services that exist only as phone libraries; their interfaces and stand-ins are in local/.
+    std::unique_ptr<ICrashReports> crashReports;
+    std::unique_ptr<IFirebaseAnalytics> firebaseAnalytics;
+    std::unique_ptr<ISocial> social;
+    std::unique_ptr<ITelemetry> telemetry;
 
 private:
     std::shared_ptr<ServiceRouter> router;
