@@ -1,0 +1,158 @@
+#include "foundation/logging/debug.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "foundation/logging/debug_manager.h"
+#include "platform/io/data_folder.h"
+
+namespace Norvik {
+namespace {
+
+struct Logger {
+    DateTime timeStartup = DateTime::Now();
+    /// A deque, so that a record stays where it is while its listeners log.
+    std::deque<Log> logs;
+    std::optional<std::ofstream> file;
+    Scope consoleHook;
+};
+
+Static<Logger> logger;
+
+constexpr std::string_view WarningPrefix = "[Warning]: ";
+constexpr std::string_view ErrorPrefix = "[Error]: ";
+
+/// A file that cannot be written stays silent: the log has nowhere else to complain.
+void WriteToFile(const Log& record) {
+    if (logger->file && logger->file->is_open()) *logger->file << record.ToString() << '\n' << std::flush;
+}
+
+const Log& Record(LogType type, std::string message, std::string category = {}, LogContext context = {},
+                  std::optional<LoggedException> exception = {}) {
+    const auto seconds = static_cast<float>(Debug::GetTimeSinceStartup().TotalSeconds());
+    const Log& record = logger->logs.emplace_back(Log{DateTime::UtcNow(), seconds, type, std::move(message),
+                                                      std::move(category), std::move(context), std::move(exception)});
+    if (DebugManager::IsDebugActive()) WriteToFile(record);
+    record.Trigger();
+    return record;
+}
+
+/// A caught exception counts as an error: only the frame loop says that one was unhandled.
+void Echo(const Log& record) {
+    const auto level = record.Type == LogType::Log       ? Console::Level::Log
+                       : record.Type == LogType::Warning ? Console::Level::Warning
+                                                         : Console::Level::Error;
+    Console::Echo(level, record.FormattedMessage());
+}
+
+const Log& RecordException(const LoggedException& exception, [[maybe_unused]] ExceptionSource source,
+                           std::string category = {}, LogContext context = {}) {
+    const Log& record =
+        Record(LogType::Exception, exception.Message, std::move(category), std::move(context), exception);
+    // TODO: NV_CrashlyticsController::LogCrashlyticsException(exception, source).
+    return record;
+}
+
+}  // namespace
+
+Debug::Category::Category(LogCategory category) : text(NameOf(category)) {}
+
+const std::deque<Log>& Debug::Logs() {
+    return logger->logs;
+}
+
+TimeSpan Debug::GetTimeSinceStartup() {
+    const DateTime start = logger->timeStartup;
+    return DateTime::Now() - start;
+}
+
+bool Debug::isDebugBuild() {
+    return DebugManager::IsDebugBuild();
+}
+
+void Debug::Log(std::string_view message, LogContext context) {
+    LogCustom(message, "", std::move(context));
+}
+
+void Debug::LogWarning(std::string_view message, LogContext context) {
+    LogCustomWarning(message, "", std::move(context));
+}
+
+void Debug::LogError(std::string_view message, LogContext context) {
+    LogCustomError(message, "", std::move(context));
+}
+
+void Debug::LogCustom(std::string_view message, Category category, LogContext context) {
+    Echo(Record(LogType::Log, std::string(message), std::move(category.text), std::move(context)));
+}
+
+void Debug::LogCustomWarning(std::string_view message, Category category, LogContext context) {
+    Echo(Record(LogType::Warning, Concat(WarningPrefix, message), std::move(category.text), std::move(context)));
+}
+
+void Debug::LogCustomError(std::string_view message, Category category, LogContext context) {
+    Echo(Record(LogType::Error, Concat(ErrorPrefix, message), std::move(category.text), std::move(context)));
+}
+
+void Debug::LogException(const LoggedException& exception, ExceptionSource source) {
+    LogCustomException(exception, source, "");
+}
+
+void Debug::LogException(const LoggedException& exception, LogContext context) {
+    LogCustomException(exception, ExceptionSource::Unhandled, "", std::move(context));
+}
+
+void Debug::LogCustomException(const LoggedException& exception, ExceptionSource source, Category category,
+                               LogContext context) {
+    Echo(RecordException(exception, source, std::move(category.text), std::move(context)));
+}
+
+void Debug::LogCustomFatalException(const LoggedException& exception, ExceptionSource source, Category category,
+                                    LogContext context) {
+    Console::SetEchoLevel(Console::Level::Error);
+    LogCustomException(exception, source, std::move(category), std::move(context));
+    std::abort();
+}
+
+void Debug::LogHandledException(const LoggedException& exception) {
+    Log("[Handled exception]" + exception.Message);
+}
+
+void Debug::NYI(std::string_view text) {
+    LogWarning(Concat("NYI:", text));
+}
+
+void Debug::HookEngineLog() {
+    Console::OnMessage().Replace(logger->consoleHook, &HandleEngineLog);
+}
+
+void Debug::UnhookEngineLog() {
+    logger->consoleHook.Reset();
+}
+
+// The console has echoed these lines already. It keeps no stack traces, so their place stays empty.
+void Debug::HandleEngineLog(Console::Level level, std::string_view text) {
+    const std::string withTrace = Concat(text, " \n ()");
+    switch (level) {
+        case Console::Level::Log: Record(LogType::Log, std::string(text)); break;
+        case Console::Level::Warning: Record(LogType::Warning, std::string(text)); break;
+        case Console::Level::Error: Record(LogType::Error, withTrace); break;
+        case Console::Level::Unhandled: RecordException({"Exception", withTrace}, ExceptionSource::Unhandled); break;
+    }
+}
+
+void Debug::CreateLogFile() {
+    if (!DataFolder::IsOpen()) return;
+    logger->file.emplace(DataFolder::PathOf(Format("{0:mmddyy_hhmmss}-logs.txt", DateTime::Now())));
+    for (const Norvik::Log& record : logger->logs) WriteToFile(record);
+}
+
+bool Debug::HasLogFile() {
+    return logger->file.has_value();
+}
+
+void Debug::CloseLogFile() {
+    if (logger->file) logger->file->close();
+}
+
+}  // namespace Norvik
