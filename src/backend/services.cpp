@@ -30,7 +30,6 @@ Services& Services::instance() {
 
 Services::Services(ServicesOptions options)
     : endpoints(std::move(options.endpoints)),
-      faults(options.faults),
       embedded(DataFolder::PathOf("backend.sqlite"), Package::Root() / "backend"),
       playFab(endpoints.playFab),
       game("Default", endpoints.game),

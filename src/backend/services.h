@@ -24,7 +24,6 @@ struct ServicesOptions {
     Endpoints endpoints = Endpoints::Embedded();
     /// What the embedded geolocation answers, "CC" or "CC-RR"; by default the locale's country.
     std::string region;
-    Faults faults;
     /// For a run in virtual time: how long each frame may wait for a real server, in seconds.
     double networkWaitPerFrame = 0;
 };

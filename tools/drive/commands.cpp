@@ -5,12 +5,14 @@ void AddInput(Repertoire& repertoire);
 void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
+void AddServices(Repertoire& repertoire);
 
 Repertoire FullRepertoire() {
     Repertoire repertoire;
     AddInput(repertoire);
     AddLifecycle(repertoire);
     AddLooking(repertoire);
+    AddServices(repertoire);
     AddServices(repertoire);
     return repertoire;
 }
