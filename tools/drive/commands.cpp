@@ -4,6 +4,7 @@
 void AddInput(Repertoire& repertoire);
 void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
+void AddMelds(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
 
@@ -12,6 +13,7 @@ Repertoire FullRepertoire() {
     AddInput(repertoire);
     AddLifecycle(repertoire);
     AddLooking(repertoire);
+    AddMelds(repertoire);
     AddServices(repertoire);
     AddServices(repertoire);
     return repertoire;
