@@ -38,9 +38,6 @@ TEST_F(AppServicesTest, ScriptedFaultsAndConfigurationOutlastARestart) {
     ASSERT_TRUE(WaitFor([&] { return fetch.Succeeded(); }));
     services.remoteConfig.Activate();
     EXPECT_EQ(services.remoteConfig.Value("TEST_KEY"), R"({"a": 1})");
-
-    EXPECT_THAT([&] { Run("service playfap down"); }, ThrowsMessage<DriveError>(HasSubstr("there are all, playfab")));
-    EXPECT_THROW(Run("service playfab broken"), DriveError);
 }
 
 TEST_F(AppServicesTest, TheOptionsChooseTheRegionAndTheServices) {

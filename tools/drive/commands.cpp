@@ -6,7 +6,6 @@ void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
 void AddMelds(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
-void AddServices(Repertoire& repertoire);
 
 Repertoire FullRepertoire() {
     Repertoire repertoire;
@@ -14,7 +13,6 @@ Repertoire FullRepertoire() {
     AddLifecycle(repertoire);
     AddLooking(repertoire);
     AddMelds(repertoire);
-    AddServices(repertoire);
     AddServices(repertoire);
     return repertoire;
 }

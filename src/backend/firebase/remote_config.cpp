@@ -34,6 +34,7 @@ Task<> RemoteConfig::Fetch() {
                                {"languageCode", Device::CurrentLocale().Name()},
                                {"countryCode", Device::CurrentLocale().country}});
     const WebResponse response = co_await Web::Send(WithKey(request, project.apiKey));
+    const Values before = fetched;
     try {
         ReadAnswer(BodyOf(response), [this](const Json& answer) {
             if (RequireField<std::string>(answer, "state") != "NO_CHANGE")
@@ -44,6 +45,7 @@ Task<> RemoteConfig::Fetch() {
         throw;
     }
     info = {.lastFetchStatus = LastFetchStatus::Success, .fetchTime = DateTime::UtcNow()};
+    if (fetched == before) co_return;  // the usual case, and a write would make the frame wait for the disk
     WriteStateFile(file, {{"project", project.projectId}, {"fetchTime", info.fetchTime}, {"values", fetched}});
 }
 

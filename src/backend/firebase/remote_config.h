@@ -21,7 +21,7 @@ enum class FetchFailureReason { None, Throttled, Error };
 struct RemoteConfigInfo {
     LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::None;
-    DateTime fetchTime;  ///< of the last successful fetch
+    DateTime fetchTime;  ///< of this run's last successful fetch, or else of the one that brought the values
     DateTime throttledEndTime;
 };
 

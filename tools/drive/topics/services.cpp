@@ -1,61 +1,56 @@
 #include "backend/services.h"
 
-#include <fmt/format.h>
-
 #include "drive/driver.h"
+#include "platform/core/strings.h"
 
 namespace {
 
-using Backend::Services;
+/// The state of the world outside, which a restart of the app does not mend.
+struct Outside {
+    bool online = true;
+    std::map<Backend::Service, Backend::Fault> faults;
+
+    void Apply() const {
+        Device::SetReachability(online ? NetworkReachability::LocalNetwork : NetworkReachability::NotReachable);
+        for (const auto [service, fault] : faults) Backend::Services::instance().faults.Set(service, fault);
+    }
+};
 
 void SetConfig(Driver&, ScriptLine& line) {
     const std::string key = line.Word();
-    Services::instance().embedded.SetRemoteConfig(key, line.Text());
+    Backend::Services::instance().embedded.SetRemoteConfig(key, line.Text());
 }
 
-/// The faults that a script has set. Like a real outage, they outlast a restart of the app.
-class Outage {
-public:
-    void SetOnline(ScriptLine& line) {
-        const std::string state = line.Word();
-        if (state != "on" && state != "off") throw DriveError("expected on or off");
-        reachability = state == "on" ? NetworkReachability::LocalNetwork : NetworkReachability::NotReachable;
-        Device::SetReachability(reachability);
+void SetOnline(Outside& outside, ScriptLine& line) {
+    const std::string state = line.Word();
+    if (state != "on" && state != "off") throw DriveError(state + " is neither on nor off");
+    outside.online = state == "on";
+    outside.Apply();
+}
+
+void SetFault(Outside& outside, ScriptLine& line) {
+    const std::string name = line.Word();
+    if (name != "all" && !Backend::ServiceNamed(name)) {
+        throw DriveError("no such service; there are " + Join(Backend::ServiceNames, ", "));
     }
+    const auto fault = Backend::FaultNamed(line.Word());
+    if (!fault) throw DriveError("a service is up, down, slow, error or garbage");
 
-    void SetService(ScriptLine& line) {
-        const std::string name = line.Word();
-        const auto service = Backend::ServiceNamed(name);
-        if (!service && name != "all") {
-            throw DriveError(fmt::format("no such service; there are all, {}", Join(Backend::ServiceNames, ", ")));
-        }
-        const auto fault = Backend::FaultNamed(line.Word());
-        if (!fault) throw DriveError("expected up, down, slow, error or garbage");
-
-        Backend::Faults& current = Services::instance().faults;
-        service ? current.Set(*service, *fault) : current.SetAll(*fault);
-        faults = current;
+    for (const std::string_view each : Backend::ServiceNames) {
+        if (name == "all" || name == each) outside.faults[*Backend::ServiceNamed(each)] = *fault;
     }
-
-    void Resume() const {
-        Device::SetReachability(reachability);
-        Services::instance().faults = faults;
-    }
-
-private:
-    NetworkReachability reachability = NetworkReachability::LocalNetwork;
-    Backend::Faults faults;
-};
+    outside.Apply();
+}
 
 }  // namespace
 
 void AddServices(Repertoire& repertoire) {
-    const auto outage = std::make_shared<Outage>();
+    const auto outside = std::make_shared<Outside>();
+    const auto change = [outside](void (*set)(Outside&, ScriptLine&)) {
+        return [=](Driver&, ScriptLine& line) { set(*outside, line); };
+    };
     repertoire.commands["config"] = {"KEY TEXT", SetConfig, Needs::Services};
-    repertoire.commands["online"] = {"on|off", [outage](Driver&, ScriptLine& line) { outage->SetOnline(line); },
-                                     Needs::Services};
-    repertoire.commands["service"] = {"NAME|all up|down|slow|error|garbage",
-                                      [outage](Driver&, ScriptLine& line) { outage->SetService(line); },
-                                      Needs::Services};
-    repertoire.onLaunch.emplace_back([outage] { outage->Resume(); });
+    repertoire.commands["online"] = {"on|off", change(SetOnline), Needs::Services};
+    repertoire.commands["service"] = {"NAME|all up|down|slow|error|garbage", change(SetFault), Needs::Services};
+    repertoire.onLaunch.emplace_back([outside] { outside->Apply(); });
 }
