@@ -37,6 +37,7 @@ void Particles::OnFrame() {
     const float seconds = Time::Delta();
     due += options.rate * std::min(seconds, emittingFor);
     emittingFor = std::max(emittingFor - seconds, 0.0F);
+    if (due >= 1) Layout::Update();  // in its first frame the rectangle is not laid out yet
     for (; due >= 1; --due) Emit();
     if (particles.empty()) return;
 

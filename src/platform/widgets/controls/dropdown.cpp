@@ -64,7 +64,8 @@ void Dropdown::OnDisabled() {
 }
 
 void Dropdown::CreateList() {
-    View scroll = VerticalScroll(Column({}).Bind(rows));
+    // The stack takes the look, because the scroll view would clip its own shadow.
+    View scroll = Stack({.align = Align::Stretch}, VerticalScroll(Column({}).Bind(rows)));
     View look = listView ? listView(std::move(scroll)) : std::move(scroll);
     const int sortingOrder = std::max(ListSortingOrder, Canvas::SortingOrderOf(GetObject()) + 1);
     popup = Spawn(GetObject(),

@@ -27,7 +27,7 @@ public:
     Ref<Text> caption;
     /// The template of a row. Without one, a row is a label in the caption's style.
     View (*itemView)(DropdownItem&) = nullptr;
-    /// Puts a look on the scroll view that holds the rows. Without one, the list has no background.
+    /// Puts a look on the view that holds the rows. Without one, the list has no background.
     View (*listView)(View rows) = nullptr;
 
     const std::vector<std::string>& Options() const { return options; }
