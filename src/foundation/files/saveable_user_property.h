@@ -24,10 +24,13 @@ class SaveableUserProperty : public INVLoadable, public ISyncable {
 public:
     explicit SaveableUserProperty(ObjectLocalFile<T>& file) : objectFile(file) {}
 
-    /// A failed write is logged and thrown.
+    /// After a failed write the app goes on with the record in memory.
     void Save(bool syncNow = false, bool silent = true) {
         OnBeforeSave();
-        objectFile.Save();
+        try {
+            objectFile.Save();
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the file has logged it
+        }
         if (syncNow) Sync(silent);
         OnAfterSave();
     }

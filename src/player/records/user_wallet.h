@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/files/saveable_user_property.h"
+#include "player/records/virtual_currency.h"
+
+namespace Norvik {
+
+/// The player's currencies. The local balance is the one that counts, offline too; its changes are pushed to PlayFab.
+class UserWallet final : public SaveableUserProperty<UserWallet> {
+public:
+    using SaveableUserProperty::SaveableUserProperty;
+
+    /// Gives a new player the starting gems, all of them unsynced.
+    void CreateDefaultCurrency();
+
+    VirtualCurrency& mainCurrency();
+
+    /// An amount below 1 is ignored. Throws for a code that no currency has.
+    void AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately);
+    /// The same; the balance may go below 0.
+    void RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately);
+    /// To the main currency, unless another is given.
+    void AddPurchasedAmount(unsigned amount, VirtualCurrency* currency = nullptr);
+
+    void OnLoad() override {}
+    bool IsSynced() const override;
+    void Sync(bool silent) override;
+    void ForceSync();
+
+    int mainCurrencyIndex = 0;
+    std::vector<VirtualCurrency> vCurrencies;
+
+private:
+    VirtualCurrency& CurrencyOf(std::string_view shortCode);
+};
+
+void to_json(Json& json, const UserWallet& wallet);
+void from_json(const Json& json, UserWallet& wallet);
+
+}  // namespace Norvik

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/files/saveable_user_property.h"
+#include "platform/core/static.h"
+#include "platform/core/task.h"
+#include "player/statistics/game_session_hooks.h"
+#include "player/statistics/item_with_history.h"
+#include "player/statistics/segments.h"
+#include "player/statistics/user_statistic.h"
+
+namespace Norvik {
+
+inline namespace Analytics {
+enum class NV_Analytics_Persona;
+}
+inline namespace UI {
+enum class ScreenType;
+}
+class CustomizationCategory;
+
+/// The screens seen in this run, by their names in lower case.
+struct ScreenData {
+    std::map<std::string, int> ScreenViewCount;
+    std::string PreviousScreen;
+    std::string CurrentScreen;
+};
+
+/// The statistics record: the statistics, and all that follows from how the player uses the app. Days are day numbers.
+class UserStatistics final : public SaveableUserProperty<UserStatistics>, public INVGameSession {
+public:
+    static constexpr int distinctDaysHistoryCount = 30;
+
+    static inline Static<Event<HYQ_Lifecycle, HYQ_Engagement>> OnPlayerSegmentChanged;
+
+    using SaveableUserProperty::SaveableUserProperty;
+
+    /// Counts this start of the app.
+    void OnLoad() override;
+    void OnBeforeSave() override;
+
+    /// The leaderboard statistic is what is synced.
+    bool IsSynced() const override;
+    void Sync(bool silent) override;
+    /// Backs up all statistics, silently.
+    Task<> SyncPlayerData();
+
+    /// Adds those that are missing.
+    void CreateDefaultStatistics();
+    void CreateGameSpecificStatistics();
+
+    UserStatistic& GetUserStatistic(UserGameStatisticType type);
+    const UserStatistic& GetUserStatistic(UserGameStatisticType type) const;
+    /// Null when there is none of that name.
+    UserStatistic* GetUserStatistic(std::string_view name);
+    int GetStatValue(UserGameStatisticType type, int defaultValue = 0) const;
+    int GetStatValue(std::string_view name, int defaultValue = 0);
+
+    /// True for the whole of the first day.
+    bool IsFirstOpenEver() const { return firstDayAppOpenedTimestamp == todayTimestamp; }
+    /// When the previous run last saved this record; in the first run, when that began.
+    DateTime GetLastOpenedTime() const { return lastDayUTCAppOpened; }
+    int DaysSinceInstall() const;
+    /// On how many days after `day` the app was opened.
+    int GetDistinctDaysFromDate(int day) const;
+
+    HYQ_Lifecycle playerLifecycle() const { return lifecycle.value_or(HYQ_Lifecycle::Install); }
+    HYQ_Engagement playerEngagement() const { return engagement.value_or(HYQ_Engagement::Not_Engaged); }
+    /// The setters refuse a step back.
+    void SetPlayerLifecycle(HYQ_Lifecycle value);
+    void SetPlayerEngagement(HYQ_Engagement value);
+    bool IsInResurrectionState() const;
+    void CalculateLifecycle();
+    void CalculateEngagement();
+    /// Both segments in short, such as "LC3, ENG2".
+    std::string GetSGT() const;
+
+    void CheckPersonas(bool onBoardingCompleted);
+    NV_Analytics_Persona maxPersona() const;
+
+    void NewGameStarted(GameStartedType gameType, const std::string& gameTypeStr) override;
+    void GameResumed(GameStartedType gameType, const std::string& gameTypeStr, int roundId, int score) override;
+    void GamePaused(GameStartedType gameType, const std::string& gameTypeStr, int roundId, int score) override;
+    void GameAborted(GameStartedType gameType, const std::string& gameTypeStr, std::optional<int> roundId,
+                     std::optional<int> score) override;
+    void GameCompleted(GameStartedType gameType, int gameModeIndex, const std::string& gameTypeStr, int roundId,
+                       int score, int durationSeconds, bool won) override;
+    void NewRoundStarted(GameStartedType gameType, const std::string& gameTypeStr, int roundId, int score) override;
+    void RoundCompleted(GameStartedType gameType, bool won, const std::string& gameTypeStr, int roundId,
+                        int score) override;
+    /// The index of the mode completed most, or several joined by "_"; over all time unless `noOfDays` is above 0.
+    std::string GetPreferredMode(int noOfDays) const;
+
+    void OnNativeShareWithInviteTriggered(const std::string& origin);
+    void OnMusicChanged(const CustomizationCategory& category);
+    void OnBackgroundThemeChanged(const CustomizationCategory& category);
+    void OnCustomPiecesChanged(const CustomizationCategory& category);
+
+    void RegisterScreenDisplay(std::string_view screen, TimeSpan loadDuration = {});
+    void RegisterScreenDisplay(ScreenType screen, TimeSpan loadDuration = {});
+    int GetScreenViewCount(std::string_view screen) const;
+    int GetScreenViewCount(ScreenType screen) const;
+    const std::string& GetCurrentScreen() const { return screenData.CurrentScreen; }
+
+    int firstDayAppOpenedTimestamp = 0;
+    DateTime lastDayUTCAppOpened;
+    DateTime todayUTCAppOpened;  ///< the time of the last save
+    int lastDayAppOpenedTimestamp = 0;
+    int todayTimestamp = 0;  ///< the day on which this run began
+    int lastResurrectionTimestamp = 0;
+    std::vector<int> AppOpenedDistinctDays;
+    std::deque<UserStatistic> stats;
+    std::vector<NV_Analytics_Persona> personas;
+    bool gamePending = false;
+    bool IsFirstOpenDaily = false;
+    ScreenData screenData;
+    ItemWithHistory<int> gameModesCompletedHistory;
+
+private:
+    friend void to_json(Json& json, const UserStatistics& record);
+    friend void from_json(const Json& json, UserStatistics& record);
+
+    void ProcessAppOpen(DateTime previousRun);
+    bool AcceptsLifecycle(HYQ_Lifecycle value) const;
+    void SaveSegments();
+    std::vector<NV_Analytics_Persona> PresentPersonas(bool onBoardingCompleted) const;
+
+    int Update(UserGameStatisticType type, int value);
+    void CountAndSave(UserGameStatisticType type);
+
+    std::optional<HYQ_Lifecycle> lifecycle;
+    std::optional<HYQ_Engagement> engagement;
+};
+
+}  // namespace Norvik
