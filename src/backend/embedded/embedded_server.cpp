@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Database Seeded(Database database, const fs::path& contentFolder) {
+    database.RunScript("PRAGMA synchronous = OFF");  // start-up need not wait for what the next start could redo
     database.Transaction([&] {
         CreateTables(database);
         try {
@@ -20,6 +21,7 @@ Database Seeded(Database database, const fs::path& contentFolder) {
             Console::Error(error.what());
         }
     });
+    database.RunScript("PRAGMA synchronous = NORMAL");
     return database;
 }
 
