@@ -15,6 +15,7 @@ inline constexpr Color PrimaryLight = Color::Hex(0x9F35DD);
 inline constexpr Color PrimaryDark = Color::Hex(0x7D1BB8);
 inline constexpr Color PrimaryWash = Color::Hex(0xF3EAFB);
 inline constexpr Color User = Color::Hex(0x1BBC7A);
+inline constexpr Color UserDark = Color::Hex(0x14A368);
 inline constexpr Color Opponent = Color::Hex(0xBC7BE1);
 /// For the one action that ends a round, and for small highlights.
 inline constexpr Color Gold = Color::Hex(0xFFC845);
@@ -27,6 +28,8 @@ inline constexpr Color Paper = Color::Hex(0xF6F7F2);
 inline constexpr Color Card = Color::White();
 inline constexpr Color Ink = Color::Hex(0x101222);
 inline constexpr Color InkMuted = Color::Hex(0x5F6170);
+/// The edge of a field or a box to tick.
+inline constexpr Color Outline = Color::Hex(0x8B8D99);
 inline constexpr Color Rule = Ink.WithAlpha(0.1F);
 
 // On felt
@@ -48,12 +51,16 @@ namespace Type {
 
 inline constexpr TextStyle Display{{46, Weight::ExtraBold, -1}, Palette::Ink};
 inline constexpr TextStyle Title{{24, Weight::ExtraBold, -0.4F}, Palette::Ink};
+inline constexpr TextStyle PopupTitle{{22, Weight::ExtraBold, -0.3F}, Palette::Ink, TextAlign::Center};
 inline constexpr TextStyle Heading{{17, Weight::Bold}, Palette::Ink};
 inline constexpr TextStyle Action{{17, Weight::Bold}, Palette::Ink, TextAlign::Center};
+inline constexpr TextStyle LargeAction{{19, Weight::Bold}, Palette::Ink, TextAlign::Center};
+inline constexpr TextStyle SmallAction{{15, Weight::Bold}, Palette::Ink, TextAlign::Center};
 inline constexpr TextStyle Body{{15, Weight::Regular, 0, 1.15F}, Palette::Ink};
 inline constexpr TextStyle Strong{{15, Weight::SemiBold}, Palette::Ink};
 inline constexpr TextStyle Note{{14, Weight::Regular, 0, 1.1F}, Palette::InkMuted};
 inline constexpr TextStyle Caption{{12, Weight::Medium}, Palette::InkMuted};
+inline constexpr TextStyle Badge{{12, Weight::Bold}, Palette::Ink, TextAlign::Center};
 inline constexpr TextStyle Overline{{13, Weight::Bold, 2.5F}, Palette::InkMuted};
 inline constexpr TextStyle Figure{{.size = 20, .weight = Weight::ExtraBold, .tabularFigures = true}, Palette::Ink};
 
@@ -94,6 +101,10 @@ namespace Frame {
 inline constexpr float TopBar = 52;
 inline constexpr float Banner = 90;
 inline constexpr float Touch = 44;
+inline constexpr float Row = 56;
+/// The greatest widths, which matter on a tablet.
+inline constexpr float SheetWidth = 560;
+inline constexpr float PopupWidth = 360;
 
 }  // namespace Frame
 
