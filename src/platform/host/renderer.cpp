@@ -132,6 +132,9 @@ void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
     for (Vertex& vertex : vertices) {
         vertex.position = toWindow(vertex.position);
         if (premultiplied) continue;
+
+        // The software renderer truncates a rectangle's place and size apart, which would leave seams.
+        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
         for (std::uint8_t* channel : {&vertex.r, &vertex.g, &vertex.b}) *channel = Unmultiplied(*channel, vertex.a);
     }
     for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(vertices); corner += 4) {

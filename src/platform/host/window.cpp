@@ -93,10 +93,8 @@ void Window::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
 }
 
-void Window::WaitForEvent() {
-    // A signal does not always end the wait.
-    constexpr int LongestMilliseconds = 250;
-    SDL_WaitEventTimeout(nullptr, LongestMilliseconds);
+bool Window::WaitForEvent(std::chrono::milliseconds longest) {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count())) != 0;
 }
 
 void Window::Show(const DrawList& list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/host/device.h"
@@ -22,7 +23,8 @@ public:
 
     /// Hands the input that has come to the running stage.
     void HandleEvents();
-    void WaitForEvent();
+    /// Answers whether one came in time.
+    bool WaitForEvent(std::chrono::milliseconds longest);
 
     /// By its close button, SIGINT or SIGTERM.
     bool IsClosed() const { return closed; }

@@ -1,0 +1,98 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "platform/host/screenshot.h"
+#include "platform/io/files.h"
+#include "platform/io/image_file.h"
+#include "platform/io/temporary_folder.h"
+#include "support/runtime_test.h"
+
+namespace {
+
+constexpr Vec2 ScreenSize{64, 64};
+constexpr Rect Whole{{}, ScreenSize};
+
+MATCHER_P(IsAbout, rgb, "") {
+    *result_listener << std::hex << arg;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - (rgb >> shift & 0xFF)) <= 4;
+    });
+}
+
+/// Runs on each of SDL's render drivers that the game may end up with.
+class RendererTest : public RuntimeTest, public testing::WithParamInterface<const char*> {
+protected:
+    RendererTest() { setenv("SDL_RENDER_DRIVER", GetParam(), 1); }
+    ~RendererTest() override { unsetenv("SDL_RENDER_DRIVER"); }
+
+    void Add(Rect rect, std::uint32_t argb, const Texture* texture = nullptr, Rect clip = Whole) {
+        list.batches.push_back({texture, clip, static_cast<int>(list.vertices.size() / 4), 1});
+        const auto byte = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            list.vertices.push_back(
+                {rect.PointAt(corner), {corner.x, 1 - corner.y}, byte(16), byte(8), byte(0), byte(24)});
+        }
+    }
+
+    void Draw() { picture = renderer->Draw(list, ScreenSize); }
+    /// From the lower left corner.
+    std::uint32_t At(int x, int y) const { return picture.pixels.at((picture.height - 1 - y) * picture.width + x); }
+
+    DrawList list;
+    Bitmap picture;
+    std::optional<OffscreenRenderer> renderer{std::in_place};
+};
+
+TEST_P(RendererTest, BlendsAndClipsWithYUpAndSavesThePicture) {
+    const Texture redOverHalfGreen(8, 8, [] {
+        Bitmap bitmap{8, 8, std::vector<std::uint32_t>(32, 0xFFFF0000)};
+        bitmap.pixels.resize(64, 0x80008000);
+        return bitmap;
+    });
+    Add(Whole, 0xFF0000FF);
+    Add({{0, 0}, {32, 64}}, 0xFFFFFFFF, &redOverHalfGreen);
+    Add(Whole, 0x80808080, nullptr, {{40, 0}, {64, 16}});
+    Draw();
+
+    EXPECT_THAT(At(8, 60), IsAbout(0xFF0000));
+    EXPECT_THAT(At(8, 4), IsAbout(0x00807F));
+    EXPECT_THAT(At(50, 8), IsAbout(0x8080FF));
+    EXPECT_THAT(At(50, 56), IsAbout(0x0000FF));
+
+    const TemporaryFolder folder;
+    SavePng(picture, folder / "new/shot.png");
+    EXPECT_EQ(DecodeImage(Files::Read(folder / "new/shot.png")).pixels, picture.pixels);
+}
+
+TEST_P(RendererTest, FineLinesAverageOutWhenShrunk) {
+    const Texture lines(256, 256, [] {
+        Bitmap bitmap{256, 256};
+        for (int i = 0; i < 256 * 256; ++i) bitmap.pixels.push_back(i % 4 == 0 ? 0xFFFFFFFF : 0xFF000000);
+        return bitmap;
+    });
+    Add(Whole, 0xFFFFFFFF, &lines);
+    Draw();
+    EXPECT_THAT(At(30, 30), IsAbout(0x404040));
+}
+
+TEST_P(RendererTest, PaintsATextureOncePerRendererAndSkipsABrokenOne) {
+    int paints = 0;
+    const Texture green(1, 1, [&] { return ++paints, Bitmap{1, 1, {0xFF00FF00}}; });
+    const Texture broken(1, 1, []() -> Bitmap { throw std::runtime_error("torn"); });
+    Add(Whole, 0xFFFFFFFF, &green);
+    Add(Whole, 0xFFFFFFFF, &broken);
+    Draw();
+    Draw();
+    EXPECT_EQ(paints, 1);
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("torn")));
+
+    renderer.emplace();
+    Draw();
+    EXPECT_THAT(At(1, 1), IsAbout(0x00FF00));
+    renderer.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
+
+}  // namespace
