@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/services.h"
+#include "foundation/logging/debug.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/io/preferences.h"
@@ -29,6 +30,12 @@ TEST_F(DriverTest, TheTabletIsShownAtTwiceTheDensity) {
     driver.options.app.device = DeviceKind::Tablet;
     Start();
     EXPECT_EQ(Screen::Size(), Vec2(2560, 1600));
+}
+
+TEST_F(DriverTest, AnExceptionThatTheAppLoggedIsPrintedAndIsNoFailure) {
+    Start();
+    Norvik::Debug::LogException(std::runtime_error("a caught one"), Norvik::ExceptionSource::Unhandled);
+    EXPECT_THAT(Run("wait 0.1\nlog"), HasSubstr("a caught one"));
 }
 
 TEST_F(DriverTest, AFailureNamesItsLine) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/tween.h"
+#include "platform/widgets/controls/scroll_view.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -66,6 +67,22 @@ TEST_F(RobotTest, DropsOneObjectOnAnother) {
     const Ref<Object> pile = Show(Control("Pile").Add<DragRecorder>());
     robot.Drag("Card", "Pile");
     EXPECT_EQ(pile->Get<DragRecorder>()->dropped, card);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(RobotTest, ScrollsByExactlyThatManyPointsAlongTheListsOwnAxis) {
+    UseDevice(DeviceKind::Tablet);
+    const auto item = [&](int i) { return Control(std::to_string(i)); };
+    Ref<ScrollView> column;
+    Ref<ScrollView> row;
+    Show(VerticalScroll(Column({}, Repeat(20, item))).Name("List").Size(200, 300).Bind(column));
+    Show(HorizontalScroll(Row({}, Repeat(20, item))).Name("Shelf").Size(200, 104).At(Anchor::Left).Bind(row));
+
+    robot.Scroll("List", 900);
+    robot.Scroll("List", -30);
+    robot.Scroll("Shelf", 120);
+    EXPECT_NEAR(column->Offset(), 870, 1);
+    EXPECT_NEAR(row->Offset(), 120, 1);
     EXPECT_TRUE(clicks.empty());
 }
 

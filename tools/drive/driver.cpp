@@ -12,12 +12,6 @@
 #include "platform/io/files.h"
 #include "platform/widgets/stage.h"
 
-namespace {
-
-constexpr std::size_t KeptConsoleLines = 5000;
-
-}  // namespace
-
 Driver::Driver(DriverOptions options, std::ostream& output)
     : Robot([this] { StepApp(); }), options(std::move(options)), output(output) {}
 
@@ -102,12 +96,9 @@ void Driver::StepApp() {
 }
 
 void Driver::ListenToConsole() {
-    consoleLines.clear();
     if (!options.app.debug) Console::SetEchoLevel(std::nullopt);
     Console::OnMessage().Add(*this, [this](Console::Level level, std::string_view text) {
         if (level == Console::Level::Unhandled) unhandled.emplace_back(text);
-        if (consoleLines.size() == KeptConsoleLines) consoleLines.pop_front();
-        consoleLines.emplace_back(text);
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -44,8 +43,6 @@ public:
     void Restart(double daysLater = 0);
 
     void Print(std::string_view line);
-    /// The latest lines of the console in this run of the app.
-    const std::deque<std::string>& ConsoleLines() const { return consoleLines; }
 
     /// Changes hold from the next launch.
     DriverOptions options;
@@ -58,7 +55,6 @@ private:
 
     std::ostream& output;
     std::optional<TemporaryFolder> temporaryData;
-    std::deque<std::string> consoleLines;
     std::vector<std::string> unhandled;
     std::unique_ptr<App> app;
     bool started = false;

@@ -16,7 +16,9 @@ namespace {
 constexpr double PatienceSeconds = 5;
 /// What still moves after this long, such as a pulsing button, is tapped on the move.
 constexpr double SettleSeconds = 1;
-constexpr int SlideFrames = 12;
+constexpr int MostSlideFrames = 12;
+/// Enough for the very first move to count as a drag, so that none of the way is lost.
+constexpr float ShortestMoveInInches = 0.06F;
 /// A finger that has rested this long before it lifts throws nothing.
 constexpr double RestSeconds = 0.25;
 constexpr double SpringBackSeconds = 0.5;
@@ -111,10 +113,10 @@ void Robot::TapAt(Vec2 point) {
 void Robot::DragBetween(Vec2 from, Vec2 to) {
     Pointer::Press(from);
     Step();
-    for (int frame = 1; frame <= SlideFrames; ++frame) {
-        // Slowly at first, as a hand moves, so that little of the way is gone before it counts as a drag.
-        const float time = static_cast<float>(frame) / SlideFrames;
-        Pointer::Move(Lerp(from, to, time * time * (3 - 2 * time)));
+    const float inches = (to - from).Length() / Screen::Dpi();
+    const int frames = std::clamp(static_cast<int>(inches / ShortestMoveInInches), 1, MostSlideFrames);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Pointer::Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Step();
     }
     Wait(RestSeconds);

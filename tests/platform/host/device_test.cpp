@@ -9,8 +9,8 @@ namespace {
 using DeviceTest = RuntimeTest;
 
 TEST_F(DeviceTest, OpensOnlyWebMailAndStoreAddresses) {
-    const std::vector<std::string> allowed{"https://a.example/?q=1", "HTTP://a.example", "mailto:a@b.example?body=",
-                                           "market://details?id=a"};
+    const std::vector<std::string> allowed{"https://a.example/?q=1", "HTTP://a.example",
+                                           "mailto:a@b.example?body=", "market://details?id=a"};
     for (const std::string& url : allowed) EXPECT_TRUE(Device::OpenUrl(url)) << url;
     for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", " https://a", "https://a\nb", "httpx://a"}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
@@ -20,12 +20,9 @@ TEST_F(DeviceTest, OpensOnlyWebMailAndStoreAddresses) {
 
 TEST(Locale, IsReadFromItsName) {
     const std::tuple<const char*, const char*, SystemLanguage> cases[] = {
-        {"fr_CA.UTF-8", "fr-CA", SystemLanguage::French},
-        {"de_DE@euro", "de-DE", SystemLanguage::German},
-        {"es_419", "es", SystemLanguage::Spanish},
-        {"zh_TW", "zh-TW", SystemLanguage::ChineseTraditional},
-        {"hi_IN", "hi-IN", SystemLanguage::Unknown},
-        {"C.UTF-8", "en-US", SystemLanguage::English},
+        {"fr_CA.UTF-8", "fr-CA", SystemLanguage::French}, {"de_DE@euro", "de-DE", SystemLanguage::German},
+        {"es_419", "es", SystemLanguage::Spanish},        {"zh_TW", "zh-TW", SystemLanguage::ChineseTraditional},
+        {"hi_IN", "hi-IN", SystemLanguage::Unknown},      {"C.UTF-8", "en-US", SystemLanguage::English},
         {"POSIX", "en-US", SystemLanguage::English},
     };
     for (const auto& [given, name, language] : cases) {

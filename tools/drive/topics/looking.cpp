@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "foundation/logging/debug.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void Shot(Driver& driver, ScriptLine& line) {
     driver.Shot(line.Text());
 }
 
-void Log(Driver& driver, ScriptLine&) {
-    for (const std::string& record : driver.ConsoleLines()) driver.Print(record);
+void PrintLog(Driver& driver, ScriptLine&) {
+    for (const Norvik::Log& record : Norvik::Debug::Logs()) driver.Print(record.ToString());
 }
 
 }  // namespace
@@ -31,5 +32,5 @@ void AddLooking(Repertoire& repertoire) {
     repertoire.commands["absent"] = {"NAME", Absent};
     repertoire.commands["tree"] = {"", Tree};
     repertoire.commands["shot"] = {"FILE.png", Shot};
-    repertoire.commands["log"] = {"", Log};
+    repertoire.commands["log"] = {"", PrintLog};
 }

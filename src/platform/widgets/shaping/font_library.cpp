@@ -7,16 +7,6 @@
 
 #include "platform/io/package.h"
 
-// Fontconfig links its records by offsets, which LeakSanitizer cannot follow, so those that it and Cairo keep until the
-// process ends would be reported as lost.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
 inline namespace Platform {
 namespace {
 
