@@ -24,8 +24,11 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
 
-SDL_RWops* Reader(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+/// Ours to close, since the mixer forgets to when a file is very short.
+using Reader = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Reader ReaderOf(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 /// A channel of the mixer, or its one stream, reserved for as long as a voice lives.
@@ -62,7 +65,7 @@ private:
 class StreamVoice : public Voice {
 public:
     StreamVoice(bool& taken, const SoundClip& clip, float volume, bool loop)
-        : reservation(taken), bytes(clip.read()), music(Mix_LoadMUS_RW(Reader(bytes), SDL_TRUE), Mix_FreeMusic) {
+        : reservation(taken), bytes(clip.read()), music(Mix_LoadMUS_RW(reader.get(), SDL_FALSE), Mix_FreeMusic) {
         if (!music) ThrowSdlError("Not a sound");
         Mix_VolumeMusic(MixerVolume(volume));
         Mix_PlayMusic(music.get(), loop ? -1 : 1);
@@ -75,6 +78,7 @@ public:
 private:
     Reservation reservation;
     std::string bytes;
+    Reader reader = ReaderOf(bytes);
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
 };
 
@@ -107,7 +111,7 @@ private:
         if (const auto found = kept.find(clip); found != kept.end()) return found->second;
 
         const std::string bytes = clip->read();
-        std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE), Mix_FreeChunk);
+        std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(ReaderOf(bytes).get(), SDL_FALSE), Mix_FreeChunk);
         if (!samples) ThrowSdlError("Not a sound");
         if (clip->duration <= LongestKeptSeconds) kept.emplace(clip, samples);
         return samples;
