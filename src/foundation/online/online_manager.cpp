@@ -1,0 +1,84 @@
+#include "foundation/online/online_manager.h"
+
+#include "backend/local/crash_reports.h"
+#include "backend/services.h"
+#include "foundation/remote_config/remote_config_controller.h"
+#include "platform/core/json.h"
+#include "platform/host/device.h"
+#include "platform/io/web.h"
+
+namespace Norvik {
+namespace {
+
+bool HasNetwork() {
+    return Device::Reachability() != NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+JSON_RECORD(OnlineConfig, OnlineTimeout, ConnectionRefreshTimer, DisconnectionChangeThresholdDuration,
+            ReconnectionChangeThresholdDuration)
+
+void NV_OnlineManager::OnRegistered() {
+    NV_RemoteConfigController::instance().RegisterFetchCallback(*this, [this] { Initialize(); });
+    Initialize();
+}
+
+Task<> NV_OnlineManager::Initialize() {
+    config = NV_RemoteConfigController::instance().GetRCValueForObject<OnlineConfig>(RCNorvikInternal::RCNV_ONLINE_CONFIG);
+    co_await Probe();
+    SetStableConnected(Connected());
+}
+
+void NV_OnlineManager::OnFixedStep() {
+    timeSinceLastConnectionChecked += Time::FixedStep;
+    if (timeSinceLastConnectionChecked < config.ConnectionRefreshTimer) return;
+    timeSinceLastConnectionChecked -= config.ConnectionRefreshTimer;
+    Probe();
+}
+
+Task<> NV_OnlineManager::WaitForConnectionStatus() {
+    co_await Until([this] { return connected.has_value(); });
+}
+
+Task<bool> NV_OnlineManager::IsConnected() {
+    if (!HasNetwork()) co_return false;
+    const WebResponse response = co_await Web::Send(
+        {.url = Backend::Services::instance().endpoints.probe, .timeout = static_cast<double>(config.OnlineTimeout)});
+    co_return response.Succeeded();
+}
+
+Task<> NV_OnlineManager::Probe() {
+    const int number = ++probesStarted;
+    if (!HasNetwork()) SetStableConnected(false);
+    const bool result = co_await IsConnected();
+    if (number < lastProbeApplied) co_return;
+    lastProbeApplied = number;
+    SetConnected(result);
+}
+
+void NV_OnlineManager::SetConnected(bool value) {
+    const std::optional<bool> before = std::exchange(connected, value);
+    if (!before || before == value) return;
+
+    (value ? ConnectionRestored : ConnectionLost).Raise();
+    thresholdRoutine.Stop();
+    thresholdRoutine =
+        Settle(value, value ? config.ReconnectionChangeThresholdDuration : config.DisconnectionChangeThresholdDuration);
+    Backend::Services::instance().crashReports->SetCustomKey("online_status", FormatValue(value));
+}
+
+Task<> NV_OnlineManager::Settle(bool value, float seconds) {
+    if (StableConnected() == value) co_return;
+    co_await Seconds(seconds);
+    SetStableConnected(value);
+}
+
+// An unknown status reads as false, so whoever has read it needs to hear of the first "connected" too.
+void NV_OnlineManager::SetStableConnected(bool value) {
+    if (std::exchange(stableConnected, value).value_or(false) == value) return;
+    Debug::Log(value ? "[OnlineManager] : Reconnected" : "[OnlineManager] : Disconnected", this);
+    (value ? Reconnected : Disconnected).Raise();
+}
+
+}  // namespace Norvik
