@@ -15,7 +15,7 @@
 
 namespace Norvik {
 
-class SemanticVersion;
+struct SemanticVersion;
 class UserPreferences;
 class UserStatistics;
 class UserWallet;

@@ -25,7 +25,8 @@ void NV_OnlineManager::OnRegistered() {
 }
 
 Task<> NV_OnlineManager::Initialize() {
-    config = NV_RemoteConfigController::instance().GetRCValueForObject<OnlineConfig>(RCNorvikInternal::RCNV_ONLINE_CONFIG);
+    config =
+        NV_RemoteConfigController::instance().GetRCValueForObject<OnlineConfig>(RCNorvikInternal::RCNV_ONLINE_CONFIG);
     co_await Probe();
     SetStableConnected(Connected());
 }

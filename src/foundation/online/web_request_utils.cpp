@@ -26,7 +26,8 @@ WebRequest WebRequestUtils::CreateRequest(RequestType type, std::string url, con
 
 std::string WebRequestUtils::AddUrlParameters(std::string url, const RequestParameters& requestParams) {
     if (requestParams.empty()) return url;
-    return url + "?" + Join(requestParams, "&", [](const auto& entry) { return Concat(entry.first, '=', entry.second); });
+    return url + "?" +
+           Join(requestParams, "&", [](const auto& entry) { return Concat(entry.first, '=', entry.second); });
 }
 
 }  // namespace Norvik

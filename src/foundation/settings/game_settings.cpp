@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/common/common.h"
 #include "foundation/settings/project_settings.h"
 #include "foundation/settings/settings_field.h"
 #include "player/statistics/statistic_types.h"
+#include "ui/bundles/ab_address.h"
 
 namespace Norvik {
 
@@ -48,6 +50,30 @@ std::vector<RC_GameEnum> NV_GameSettings::GetEnumValues() {
     std::vector<RC_GameEnum> keys;
     for (const auto key : ValuesOf<RCNorvikInternal>()) keys.push_back({.key = NameOf(key)});
     return keys;
+}
+
+ScreenOrientationSimple NV_GameSettings::OrientationOnPhones() {
+    return SettingsField<ScreenOrientationSimple>(Asset, "OrientationOnPhones");
+}
+
+ScreenOrientationSimple NV_GameSettings::OrientationOnTablets() {
+    return SettingsField<ScreenOrientationSimple>(Asset, "OrientationOnTablets");
+}
+
+const ABAddress& NV_GameSettings::consentImg() {
+    return SettingsField<ABAddress>(Asset, "consentImg");
+}
+
+const ABAddress& NV_GameSettings::backgroundAddress() {
+    return SettingsField<ABAddress>(Asset, "backgroundAddress");
+}
+
+const ABAddress& NV_GameSettings::logoAddress() {
+    return SettingsField<ABAddress>(Asset, "logoAddress");
+}
+
+const ABAddress& NV_GameSettings::logoIconAddress() {
+    return SettingsField<ABAddress>(Asset, "logoIconAddress");
 }
 
 }  // namespace Norvik

@@ -11,14 +11,14 @@ enum class ScreenOrientationSimple;
 enum class StatisticResetPeriods;
 enum class UserGameStatisticType;
 class GameSpecificStatisticsScriptable;
-struct ABAddress;
 struct ButtonAppearance;
 struct MainMenuGameButton;
 struct NV_MenuButtonEntry;
 
 inline namespace UI {
+struct ABAddress;
 struct NV_CardItem;
-}
+}  // namespace UI
 inline namespace Notifications {
 struct NV_NotificationSettingsScriptable;
 }

@@ -6,15 +6,17 @@
 
 namespace Norvik {
 
-struct DPIManager;
+class DPIManager;
 struct IubendaConfig;
-struct LocalizationConfig;
 struct NV_CheatsSettings;
-struct NV_ColorPalette;
+class NV_ColorPalette;
 struct NV_GameOptionsScriptable;
 struct NV_GameSettings;
-struct NV_NorvikFirebaseConfig;
+class NV_NorvikFirebaseConfig;
 
+inline namespace UI {
+struct LocalizationConfig;
+}
 inline namespace Ads {
 struct ApplovinConfig;
 struct AppodealConfig;
