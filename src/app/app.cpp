@@ -28,7 +28,7 @@ void StartServices(const AppOptions& options, const App::Surroundings& surroundi
 }  // namespace
 
 App::App(const AppOptions& options, const Surroundings& surroundings) {
-    if (options.debug) Console::SetEchoLevel(Console::Level::Log);
+    Console::SetEchoLevel(options.debug ? Console::Level::Log : Console::Level::Error);
     if (surroundings.prepare) surroundings.prepare();
 
     DataFolder::Open(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);

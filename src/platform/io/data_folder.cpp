@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include "platform/core/console.h"
 #include "platform/core/static.h"
 #include "platform/io/file_descriptor.h"
 
@@ -27,9 +28,9 @@ std::optional<Path> FolderFromEnvironment(const char* variable) {
     return value;
 }
 
-[[noreturn]] void FailUnwritable(const Path& folder, std::error_code error = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("The data folder {} is not writable ({}). Choose another with --data-dir.",
-                                folder.string(), error.message()));
+std::string Unwritable(const Path& folder, std::error_code error = {errno, std::generic_category()}) {
+    return fmt::format("The data folder {} is not writable ({}). Choose another with --data-dir.", folder.string(),
+                       error.message());
 }
 
 }  // namespace
@@ -44,16 +45,17 @@ void DataFolder::Open(const Path& folder) {
     *current = {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) FailUnwritable(folder, error);
-    if (access(folder.c_str(), W_OK | X_OK) != 0) FailUnwritable(folder);
+    if (error) throw FileError(Unwritable(folder, error));
 
-    FileDescriptor lock(open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (!lock.IsOpen()) FailUnwritable(folder);
+    // The lock is on the folder itself, since a full or read-only one could not take a lock file.
+    FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!lock.IsOpen()) throw FileError(Unwritable(folder));
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) FailUnwritable(folder);
+        if (errno != EWOULDBLOCK) throw FileError(Unwritable(folder));
         throw FileError(
             fmt::format("Another copy of the game is already running on the data folder {}.", folder.string()));
     }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) Console::Error(Unwritable(folder) + " Nothing will be saved.");
     *current = {std::filesystem::absolute(folder), std::move(lock)};
 }
 

@@ -10,8 +10,8 @@ namespace DataFolder {
 /// "gin-rummy" in the user's XDG data folder.
 Path Default();
 
-/// Creates the folder if need be, and holds it until the app ends. Throws a FileError, worded for the user, if it is
-/// not writable or another copy of the app holds it.
+/// Creates the folder if need be, and holds it until the app ends. Throws a FileError, worded for the user, if it
+/// cannot be made or another copy of the app holds it. One that is only read-only is logged, and play goes on.
 void Open(const Path& folder);
 bool IsOpen();
 

@@ -61,7 +61,7 @@ TEST_F(FilesTest, AnUnusableDataFolderIsRefusedWithItsReason) {
     Files::Write(folder / "file", "");
     EXPECT_THAT([&] { DataFolder::Open(folder / "file/data"); }, FailsWith("is not writable"));
 
-    const FileDescriptor otherCopy(open((folder / ".lock").c_str(), O_RDWR | O_CREAT, 0666));
+    const FileDescriptor otherCopy(open(folder.Root().c_str(), O_RDONLY));
     DataFolder::Open(folder.Root());
     EXPECT_NE(flock(otherCopy.Number(), LOCK_EX | LOCK_NB), 0);
 
