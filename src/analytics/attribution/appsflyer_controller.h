@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/services/base_service.h"
+
+namespace Norvik::inline Analytics {
+
+/// Starts the attribution library at launch, and stops and resumes it as consent goes and comes.
+class NV_AppsflyerController final : public BaseService<NV_AppsflyerController> {
+public:
+    /// The library's id of this install.
+    static std::string AppsFlyerId();
+
+    void SetGdprConsent(bool consent);
+
+private:
+    Task<> InitializeRequirements() override;
+    void StartSDK();
+    void FollowConsent();
+
+    bool appsFlyerConsent = true;
+};
+
+}  // namespace Norvik::inline Analytics
