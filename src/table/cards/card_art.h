@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/card.h"
+#include "game/seat.h"
+#include "platform/widgets/view.h"
+#include "ui/bundles/ab_address.h"
+
+/// The size at which cards are drawn. Any other keeps these proportions.
+inline constexpr Vec2 CardSize{74, 104};
+inline constexpr float CardRadius = 7;
+
+Norvik::ABAddress FaceAddress(const Card& card);
+Norvik::ABAddress BackAddress(Seat seat);
+
+/// A card's picture with its shadow, filling its parent.
+View CardPicture(Norvik::ABAddress address = {});
+/// A soft light in the shape of a card, filling its parent.
+View CardGlow(Color color, float reach);
