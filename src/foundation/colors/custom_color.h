@@ -1,10 +1,9 @@
 #pragma once
 
 #include "foundation/colors/color_palette.h"
+#include "foundation/remote_config/remote_config_keys.h"
 
 namespace Norvik {
-
-enum class RCNorvikInternal;
 
 enum class NV_ColorType { plain, colorPalette, remoteConfig, remoteConfigLocal };
 
@@ -31,8 +30,7 @@ public:
 
     Color GetColor() const override;
 
-    /// The name of a member of `RCGameKeys`.
-    std::string rcgmKey;
+    RCGameKeys rcgmKey{};
 };
 
 /// In the settings: a text such as "#8F24CE", or an object of the fields above.

@@ -5,21 +5,13 @@
 #include <string_view>
 
 #include "foundation/options/game_option.h"
+#include "foundation/remote_config/remote_config_keys.h"
 #include "platform/core/json_fwd.h"
 
 namespace Norvik {
 
-enum class RCNorvikInternal;
-
 /// The names of the framework's own options.
 enum class NV_Option { sndbackground, sndfx, notificationPreference };
-
-/// A remote-config key of the game (`isLocal`) or of the framework.
-struct RCKey {
-    bool isLocal = false;
-    RCNorvikInternal remoteConfigKeyNV{};
-    std::string remoteConfigKeyGM;
-};
 
 /// An option of the settings, whatever its kind. Its value is kept in the preferences under its name.
 class NV_GameOptionAsset {
@@ -28,7 +20,7 @@ public:
 
     std::string name;
     bool defaultValueFromRC = false;
-    RCKey rcKey;
+    RCKey rcKey = "";
     /// A change takes effect only in a new game.
     bool AppliedOnNewGame = false;
 
@@ -85,8 +77,11 @@ public:
 ///                {"name": "WinningScore", "kind": "Integer", "defaultValue": 100, "AppliedOnNewGame": true,
 ///                 "minValue": 50, "maxValue": 500, "step": 50},
 ///                {"name": "Pace", "kind": "List", "defaultValue": "Calm", "options": ["Calm", "Brisk"],
-///                 "defaultValueFromRC": true, "rcKey": {"isLocal": true, "remoteConfigKeyGM": "RCG_Pace"}}]}
+///                 "defaultValueFromRC": true, "rcKey": "RCG_Pace"}]}
 struct NV_GameOptionsScriptable {
+    /// The framework's list; the game's is in the project settings.
+    static const NV_GameOptionsScriptable& OfFramework();
+
     std::vector<std::shared_ptr<NV_GameOptionAsset>> items;
 
     /// The first of exactly that name, or null.

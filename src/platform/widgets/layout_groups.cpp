@@ -142,11 +142,16 @@ std::optional<Extent> GridLayout::Measure(int axis) {
     return Extent{between, between + cell * static_cast<float>(count)};
 }
 
+float GridLayout::CellWidth() const {
+    const std::size_t count = ColumnCount();
+    return (Room(0) - Gaps(count, gap)) / static_cast<float>(count);
+}
+
 void GridLayout::Arrange(int axis) {
     const std::vector<Object*> items = Items();
     const std::size_t count = ColumnCount();
     if (axis == 0) {
-        const float cell = (Room(0) - Gaps(count, gap)) / static_cast<float>(count);
+        const float cell = CellWidth();
         for (std::size_t i = 0; i < items.size(); ++i) {
             PlaceInRoom(*items[i], 0, RoomStart(0) + (cell + gap) * static_cast<float>(i % count), cell, align);
         }

@@ -75,6 +75,7 @@ public:
         : LayoutGroup(padding, gap, Align::Stretch), columns(columns), minCellWidth(minCellWidth) {}
 
     void SetColumns(std::optional<int> value) { Relayout(columns, value); }
+    float CellWidth() const;
 
     std::optional<Object::Extent> Measure(int axis) override;
     void Arrange(int axis) override;

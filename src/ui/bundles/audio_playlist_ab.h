@@ -1,13 +1,9 @@
 #pragma once
 
-#include "platform/core/sound.h"
+#include "platform/host/audio_player.h"
 #include "ui/bundles/object_ab.h"
 
-namespace Norvik {
-
-class AudioSource;
-
-inline namespace UI {
+namespace Norvik::inline UI {
 
 /// Plays a themed playlist in a cycle. Music is megabytes, so its bundle is opened only when it is first to be heard.
 /// After a swap of the theme it plays from its first clip, which lets the player hear the choice.
@@ -38,11 +34,11 @@ private:
     void OnAssetBundleAboutToChange() override;
 
     std::shared_ptr<const Playlist> playlist;
-    Ref<AudioSource> audioSource;
+    bool loaded = false;
+    Ref<AudioPlayer> audioSource;
     std::size_t audioClipIndex = 0;
     bool shouldPlayAfterReload = false;
     bool playing = false;
 };
 
-}  // namespace UI
-}  // namespace Norvik
+}  // namespace Norvik::inline UI

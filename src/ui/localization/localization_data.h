@@ -25,8 +25,9 @@ struct RemoteDocumentLanguage {
 /// The texts of one language, merged from its sources; a later source overrides an earlier one key by key.
 class LocalizationData : public Owner {
 public:
-    explicit LocalizationData(std::vector<LocalFileLanguage> files, std::vector<RemoteDocumentLanguage> documents = {},
-                              std::vector<RemoteDocumentLanguage> developmentDocuments = {});
+    explicit LocalizationData(const std::vector<LocalFileLanguage>& files,
+                              const std::vector<RemoteDocumentLanguage>& documents = {},
+                              const std::vector<RemoteDocumentLanguage>& developmentDocuments = {});
 
     /// The files are merged on return, the documents as they arrive. Failures are logged.
     Task<> Load();
