@@ -6,12 +6,26 @@
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
+inline namespace Platform {
+class Text;
+}
+
 namespace Norvik {
+
+enum class HYQ_Engagement;
+enum class HYQ_Lifecycle;
+
+inline namespace UI {
+class OverlayTabbedSheetTemplate;
+}
 
 /// Decides whether the app runs in debug mode: in a debug build, or on a device that the cloud lists as a
 /// developer's. As a component of the dialog canvas it reads that list and owns the developer overlay.
 class DebugManager final : public Component {
 public:
+    static constexpr std::string_view DEVICES_COLLECTION = "devices";
+    static constexpr std::string_view DEVELOPER_DEVICES = "dev_devices";
+
     static bool IsDebugActive() { return IsDebugBuild() || IsDeveloperDevice(); }
 
     /// The first setter to turn debug mode on creates the log file.
@@ -22,9 +36,24 @@ public:
 
     void Show();
     void Close();
+    void UpdateInfoTxt();
 
-    /// The overlay's root.
+    /// The overlay's root, shown and hidden as a whole.
     Ref<Object> parent;
+    Ref<OverlayTabbedSheetTemplate> overlayTabbedSheet;
+    Ref<Text> txtInfo;
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override { handlers.Reset(); }
+
+    Task<> LoadDeveloperDevices();
+    void OnPlayerSegmentChanged(HYQ_Lifecycle lifecycle, HYQ_Engagement engagement);
+    void SetOverlayActive(bool active) const;
+
+    std::string lastPlayerSegment;
+    Scope handlers;
 };
 
 }  // namespace Norvik
