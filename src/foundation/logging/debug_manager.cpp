@@ -25,7 +25,8 @@ std::string RoundsLine() {
     const int days =
         NV_RemoteConfigController::instance().GetRCValueForGeneric(RCNorvikInternal::RCNV_AI_WIN_RATIO_DAYS_RANGE, 0);
     return Format("RP:{0} |  RW:{1} | R WR:{2} | Last_AI:{3} | Curr_AI:{4}", stats.GetStatValue(RoundsPlayed),
-                  stats.GetStatValue(RoundsWon), stats.GetUserStatistic(RoundsWinningRatio).LASTDAYS(days),
+                  stats.GetStatValue(RoundsWon),
+                  stats.GetUserStatistic(RoundsWinningRatio).GetStatisticValueSinceXDays(days),
                   stats.GetStatValue(LastAILevelCompleted, DefaultAILevel),
                   stats.GetStatValue(LastAILevelStarted, DefaultAILevel));
 }

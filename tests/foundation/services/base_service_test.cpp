@@ -42,10 +42,11 @@ TEST_F(BaseServiceTest, LogsEachStatusWithTheTimeSpentBeforeIt) {
     alpha.second.SetResult();
     Step();
 
-    EXPECT_THAT(Lines(), testing::ElementsAre("[NV_INIT] Alpha : Idle", "[NV_INIT] Alpha : Initializing",
-                                              "[NV_INIT] Alpha : Usable (1.500)",
-                                              "[NV_INIT] Alpha : [Warning]: Service Usable. Initialization request ignored.",
-                                              "[GAME] Alpha : Initialized (0.016)"));
+    EXPECT_THAT(Lines(),
+                testing::ElementsAre("[NV_INIT] Alpha : Idle", "[NV_INIT] Alpha : Initializing",
+                                     "[NV_INIT] Alpha : Usable (1.500)",
+                                     "[NV_INIT] Alpha : [Warning]: Service Usable. Initialization request ignored.",
+                                     "[GAME] Alpha : Initialized (0.016)"));
 }
 
 TEST_F(BaseServiceTest, WaitsForADependencyUntilThatHasFailed) {
