@@ -23,8 +23,12 @@ Services& Services::Start(ServicesOptions options) {
     return **running;
 }
 
+bool Services::IsStarted() {
+    return running.Exists() && *running;
+}
+
 Services& Services::instance() {
-    if (!*running) throw std::logic_error("The outside services have not been started");
+    if (!IsStarted()) throw std::logic_error("The outside services have not been started");
     return **running;
 }
 

@@ -35,6 +35,7 @@ public:
     static Services& Start(ServicesOptions options = {});
     /// Throws before `Start`.
     static Services& instance();
+    static bool IsStarted();
 
     explicit Services(ServicesOptions options);
     Services(const Services&) = delete;

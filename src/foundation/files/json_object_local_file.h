@@ -40,7 +40,7 @@ public:
     /// Throws if the file is missing, damaged or holds something else.
     T Load() const {
         T object{};
-        LoadJson([&](const auto& json) { ReadValue(json, object); });
+        LoadJson([&](const auto& json) { json.get_to(object); });
         return object;
     }
 };

@@ -42,6 +42,10 @@ Task<> NV_OnlineManager::WaitForConnectionStatus() {
     co_await Until([this] { return connected.has_value(); });
 }
 
+Task<> NV_OnlineManager::WaitForStableStatus() {
+    co_await Until([this] { return stableConnected.has_value(); });
+}
+
 Task<bool> NV_OnlineManager::IsConnected() {
     if (!HasNetwork()) co_return false;
     const WebResponse response = co_await Web::Send(

@@ -42,6 +42,8 @@ public:
 
     /// Ends once a probe has.
     Task<> WaitForConnectionStatus();
+    /// Ends once `StableConnected` is known.
+    Task<> WaitForStableStatus();
     void RefreshConnection() { Probe(); }
     /// A probe of its own, which changes nothing.
     Task<bool> IsConnected();

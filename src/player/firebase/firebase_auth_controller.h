@@ -6,6 +6,7 @@
 
 #include "backend/firebase/firebase_auth.h"
 #include "foundation/services/base_service.h"
+#include "platform/core/ref.h"
 
 namespace Norvik {
 

@@ -27,7 +27,7 @@ private:
 
     void LoadLocalLocation();
     void SaveLocation() const;
-    Task<> LocateAsync(Callback onDataFetched, int timeout);
+    Task<> LocateAsync(int timeout);
     void OnCompleteRequest(std::string_view text);
     void OnRequestFailed(std::string_view error) const;
 

@@ -22,15 +22,13 @@ public:
     static int WalletPushesEnded();
 
     static Task<> SyncWallet(bool silent, bool forceSync);
+    /// One of the wallet's currencies, which it does not save. False if there was nothing to send.
+    static Task<bool> SyncCurrency(VirtualCurrency* currency);
     /// Sends the statistics of these names, each with its period copies.
     static Task<> SyncLeaderboardStatistics(std::vector<std::string> leaderboardStats, bool silent);
     /// Backs up all statistics.
     static Task<> SyncUserData(bool silent);
     static Task<> UpdateUserDisplayName(std::string newDisplayName, bool silent);
-
-private:
-    /// False if there was nothing to send.
-    static Task<bool> SyncCurrency(VirtualCurrency* currency);
 };
 
 }  // namespace Norvik

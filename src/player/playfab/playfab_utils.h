@@ -68,10 +68,11 @@ public:
 private:
     /// Ends once the client is logged in, or throws why it is not.
     static Task<> RequireLogin(PlayFabAPIMethods targetOperation);
+    static Task<> RequestLogin(bool showLoadingPrompt);
     static Task<> RestoreLostProgress();
 
-    /// The part of `PlayfabCall` that is the same for every request.
-    static Task<> RunCall(PlayFabAPIMethods method, std::function<Task<>()> send);
+    /// Tells the UI and throws.
+    [[noreturn]] static void ReportRefusal(const Backend::PlayFabError& error);
 };
 
 }  // namespace Norvik

@@ -32,6 +32,9 @@ public:
     ItemWithHistory() = default;
     ItemWithHistory(int historyCount, std::vector<T> distinctItems);
 
+    /// False for one that was made without items and a length, as in a record that has stored none.
+    bool IsSetUp() const { return HistoryCount > 0; }
+
     void UpdateValue(T item, int value);
     void ClearOlderHistory();
 

@@ -63,6 +63,8 @@ public:
     bool CreateResettableChildren(std::span<const StatisticResetPeriods> periods);
     /// False if it was connected already.
     bool AddConnectedAchievement(const NV_Achievement& achievement);
+    /// Connects it if need be.
+    AchievementListItem& ConnectedAchievement(const std::string& nameKey);
 
     /// Notes that the back end holds the present values.
     void Sync();
@@ -82,7 +84,10 @@ public:
     Event<int> OnStatisticValueUpdated;
 
 private:
+    friend void from_json(const Json& json, UserStatistic& statistic);
+
     void AddToHistory(int newValue);
+    ResettableStatisticChild& AddChild(StatisticResetPeriods period);
 
     std::string key;
 };

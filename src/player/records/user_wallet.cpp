@@ -1,0 +1,74 @@
+#include "player/records/user_wallet.h"
+
+#include <algorithm>
+
+#include "foundation/remote_config/remote_config_keys.h"
+#include "platform/core/format.h"
+#include "platform/core/json.h"
+#include "player/playfab/playfab_syncer.h"
+
+namespace Norvik {
+
+void UserWallet::CreateDefaultCurrency() {
+    const auto declared = FromJson<VirtualCurrency>(ParseJson(TextOf(RCNorvikInternal::RCNV_Currency_Default)));
+    vCurrencies.assign(1, {});
+    VirtualCurrency& currency = vCurrencies.front();
+    currency.vcName = declared.vcName;
+    currency.shortCode = declared.shortCode;
+    currency.AddAmount(declared.amount());
+    Save();
+}
+
+VirtualCurrency& UserWallet::mainCurrency() {
+    if (mainCurrencyIndex < 0 || mainCurrencyIndex >= std::ssize(vCurrencies)) mainCurrencyIndex = 0;
+    return vCurrencies.at(mainCurrencyIndex);
+}
+
+VirtualCurrency& UserWallet::CurrencyOf(std::string_view shortCode) {
+    const auto currency = std::ranges::find(vCurrencies, shortCode, &VirtualCurrency::shortCode);
+    if (currency == vCurrencies.end()) throw std::invalid_argument(Concat("The wallet has no currency ", shortCode));
+    return *currency;
+}
+
+void UserWallet::AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately) {
+    if (amount <= 0) return;
+    CurrencyOf(shortCode).AddAmount(amount);
+    Save(tryToSyncImmediately);
+}
+
+void UserWallet::RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately) {
+    if (amount <= 0) return;
+    CurrencyOf(shortCode).RemoveAmount(amount);
+    Save(tryToSyncImmediately);
+}
+
+void UserWallet::AddPurchasedAmount(unsigned amount, VirtualCurrency* currency) {
+    (currency ? *currency : mainCurrency()).AddPurchasedAmount(static_cast<int>(amount));
+    Save(true);
+    ForceSync();
+}
+
+bool UserWallet::IsSynced() const {
+    return std::ranges::all_of(vCurrencies, &VirtualCurrency::synced);
+}
+
+void UserWallet::Sync(bool /*silent*/) {
+    if (!PlayfabSyncer::syncingWallet() && !IsSynced()) PlayfabSyncer::SyncWallet(true, false);
+}
+
+void UserWallet::ForceSync() {
+    if (!PlayfabSyncer::syncingWallet()) PlayfabSyncer::SyncWallet(true, true);
+}
+
+void to_json(Json& json, const UserWallet& wallet) {
+    json["mainCurrencyIndex"] = wallet.mainCurrencyIndex;
+    json["vCurrencies"] = wallet.vCurrencies;
+}
+
+void from_json(const Json& json, UserWallet& wallet) {
+    ReadField(json, "mainCurrencyIndex", wallet.mainCurrencyIndex);
+    ReadField(json, "vCurrencies", wallet.vCurrencies);
+    if (wallet.vCurrencies.empty()) throw JsonError("a wallet needs a currency");
+}
+
+}  // namespace Norvik

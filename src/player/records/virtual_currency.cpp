@@ -1,0 +1,32 @@
+#include "player/records/virtual_currency.h"
+
+#include "platform/core/json.h"
+#include "session/norvik_adapter.h"
+
+namespace Norvik {
+
+void VirtualCurrency::SetAmount(int amount) {
+    const int difference = amount - std::exchange(balance, amount);
+    NorvikAdapter::instance().OnVCAmountChanged(*this, difference);
+}
+
+void VirtualCurrency::ModifyCurrencyAmount(int change) {
+    amountUnsynced += change;  // first, so that no listener sees the two out of step
+    SetAmount(balance + change);
+}
+
+void to_json(Json& json, const VirtualCurrency& currency) {
+    json = {{"vcName", currency.vcName},
+            {"shortCode", currency.shortCode},
+            {"amount", currency.balance},
+            {"amountUnsynced", currency.amountUnsynced}};
+}
+
+void from_json(const Json& json, VirtualCurrency& currency) {
+    ReadField(json, "vcName", currency.vcName);
+    ReadField(json, "shortCode", currency.shortCode);
+    ReadField(json, "amount", currency.balance);
+    ReadField(json, "amountUnsynced", currency.amountUnsynced);
+}
+
+}  // namespace Norvik

@@ -1,0 +1,200 @@
+#include "player/user_data.h"
+
+#include <map>
+
+#include "analytics/analytics_manager.h"
+#include "foundation/logging/debug.h"
+#include "foundation/tutorial/onboarding_config_firestore.h"
+#include "platform/core/json.h"
+#include "platform/io/preferences.h"
+#include "player/firebase/firestore_controller.h"
+#include "player/playfab/playfab_utils.h"
+#include "session/norvik_adapter.h"
+
+namespace Norvik {
+namespace {
+
+constexpr std::string_view RestorePendingKey = "PlayfabRestorePending";
+
+struct Hub : Owner {
+    ObjectLocalFile<UserUniqueID> uniqueId{"UniqueID"};
+    ObjectLocalFile<UserPreferences> preferences{"Prefs"};
+    ObjectLocalFile<UserWallet> wallet{"Wallet"};
+    ObjectLocalFile<UserStatistics> statistics{"Stats"};
+    ObjectLocalFile<UserLocalization> localization{"Localization"};
+    ObjectLocalFile<UserTutorial> tutorial{"Tutorial"};
+    ObjectLocalFile<UserAchievements> achievements{"Achievements"};
+
+    std::map<std::string, Backend::CatalogItem, std::less<>> catalogItems;
+    OnboardingConfigFirestore onboardingConfig;
+};
+
+Static<Hub> hub;
+
+template <class T>
+T& RecordOf(const ObjectLocalFile<T>& file) {
+    if (!file.instance) throw std::logic_error(file.GetRelativeFileName() + " is used before UserData::Initialize");
+    return *file.instance;
+}
+
+/// Tells whether the record is new, because its file is missing or cannot be read.
+template <class T>
+bool LoadOrCreate(ObjectLocalFile<T>& file) {
+    try {
+        if (file.Load()) return false;
+    } catch (const std::exception& error) {
+        Debug::LogException(error, ExceptionSource::NV);
+    }
+    file.CreateInstance();
+    return true;
+}
+
+}  // namespace
+
+void UserData::Initialize() {
+    if (LoadOrCreate(hub->uniqueId)) uniqueId().SaveNewUniqueID();
+    const bool newInstall = LoadOrCreate(hub->preferences);
+    preferences().Initialize(newInstall);
+    if (LoadOrCreate(hub->wallet)) wallet().CreateDefaultCurrency();
+    LoadOrCreate(hub->statistics);
+    LoadOrCreate(hub->localization);
+    LoadOrCreate(hub->tutorial);
+    if (LoadOrCreate(hub->achievements)) Debug::Log("Creating User Achievements");
+
+    for (INVLoadable* record :
+         std::initializer_list<INVLoadable*>{&uniqueId(), &preferences(), &wallet(), &userStats(), &userLocalization(),
+                                             &userTutorial(), &achievements()}) {
+        record->OnLoad();
+    }
+    Debug::Log("UserData FinishedLoading");
+
+    NV_FirestoreController::instance().OnInitialized.Add(*hub, [] { OnFirebaseInitialized(); });
+}
+
+UserUniqueID& UserData::uniqueId() {
+    return RecordOf(hub->uniqueId);
+}
+
+UserPreferences& UserData::preferences() {
+    return RecordOf(hub->preferences);
+}
+
+UserWallet& UserData::wallet() {
+    return RecordOf(hub->wallet);
+}
+
+UserStatistics& UserData::userStats() {
+    return RecordOf(hub->statistics);
+}
+
+UserLocalization& UserData::userLocalization() {
+    return RecordOf(hub->localization);
+}
+
+UserTutorial& UserData::userTutorial() {
+    return RecordOf(hub->tutorial);
+}
+
+UserAchievements& UserData::achievements() {
+    return RecordOf(hub->achievements);
+}
+
+const std::string& UserData::playfabPlayerId() {
+    return preferences().playfabPlayerId;
+}
+
+void UserData::SetPlayfabPlayerId(std::string id) {
+    preferences().playfabPlayerId = std::move(id);
+    preferences().Save(true);
+}
+
+bool UserData::OldUser() {
+    return preferences().AppVersionSemantic != preferences().AppInstallVersionSemantic;
+}
+
+bool UserData::forceToSyncProgressWithPlayfab() {
+    return Preferences::HasKey(RestorePendingKey);
+}
+
+void UserData::SetForceToSyncProgressWithPlayfab(bool force) {
+    if (force) {
+        Preferences::SetInt(RestorePendingKey, 1);
+    } else {
+        Preferences::DeleteKey(RestorePendingKey);
+    }
+}
+
+const OnboardingConfigFirestore& UserData::onboardingConfig() {
+    return hub->onboardingConfig;
+}
+
+Task<> UserData::OnFirebaseInitialized() {
+    try {
+        hub->onboardingConfig = co_await OnboardingConfigFirestore::Load();
+        CheckOnboardingCompletion();
+    } catch (const std::exception& error) {
+        Debug::LogException(error, ExceptionSource::NV);
+    }
+}
+
+void UserData::CheckOnboardingCompletion() {
+    if (NV_FirestoreController::instance().IsReady() && onboardingConfig().OnboardingComplete()) {
+        NV_AnalyticsManager::instance().OnboardingComplete();
+    }
+}
+
+Task<> UserData::GetCatalogItems(std::string catalogName, bool silent) {
+    if (hub->catalogItems.empty()) co_await PlayfabUtils::GetCatalogItems(std::move(catalogName), silent);
+}
+
+void UserData::UpdateCatalogItems(const Backend::GetCatalogItemsResult& result) {
+    hub->catalogItems.clear();
+    for (const auto& item : result.Catalog) hub->catalogItems[item.ItemId] = item;
+    // TODO: NV_IAPController::Initialize(result.Catalog), which registers the products with the purchase service.
+}
+
+const Backend::CatalogItem* UserData::GetCatalogItemById(std::string_view itemId) {
+    const auto item = hub->catalogItems.find(itemId);
+    return itemId.empty() || item == hub->catalogItems.end() ? nullptr : &item->second;
+}
+
+void UserData::GetUserInventory(bool silent) {
+    PlayfabUtils::GetUserInventory(silent);
+}
+
+void UserData::UpdateUserInventory(const Backend::GetUserInventoryResult& result) {
+    const auto gems = result.VirtualCurrency.find(NameOf(NV_Currencies::GE));
+    if (gems != result.VirtualCurrency.end())
+        CheckWalletAgainstPlayfabCurrentValue(wallet().mainCurrency(), gems->second);
+}
+
+void UserData::CheckWalletAgainstPlayfabCurrentValue(VirtualCurrency& currency, int playfabAmount) {
+    const int expected = currency.amount() - currency.amountUnsynced;
+    if (playfabAmount > expected) {
+        currency.SetAmount(playfabAmount + currency.amountUnsynced);
+        wallet().Save();
+    } else if (playfabAmount < expected) {
+        const VirtualCurrency& gems = wallet().mainCurrency();
+        const std::runtime_error discrepancy(
+            Format("Gems Discrepency detected. Amount local:{0}, Amount local unsynced: {1}, Amout on playfab: {2}",
+                   gems.amount(), gems.amountUnsynced, playfabAmount));
+        Debug::LogException(discrepancy, ExceptionSource::NV);
+    }
+}
+
+void UserData::AddConnectedAchievementToStatistic(const NV_Achievement& achievement,
+                                                  UserGameStatisticType statisticType) {
+    try {
+        if (userStats().GetUserStatistic(statisticType).AddConnectedAchievement(achievement)) userStats().Save(true);
+    } catch (const std::exception& error) {
+        Debug::LogHandledException(error);
+    }
+}
+
+void UserData::AchievementCompleted(const NV_Achievement& achievement) {
+    NorvikAdapter::instance().AchievementCompleted(achievement);
+    userStats().Save(true);
+    userStats().SyncPlayerData();
+}
+
+}  // namespace Norvik
