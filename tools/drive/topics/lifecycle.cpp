@@ -15,10 +15,16 @@ void Restart(Driver& driver, ScriptLine& line) {
     driver.Restart(line.NumberOr(0));
 }
 
+/// Holds from the next start on. The app takes the device's language at its very first start.
+void SetLocale(Driver& driver, ScriptLine& line) {
+    driver.options.locale = Locale::Parse(line.Word());
+}
+
 }  // namespace
 
 void AddLifecycle(Repertoire& repertoire) {
     repertoire.commands["wait"] = {"SECONDS", Wait};
     repertoire.commands["until"] = {"NAME [SECONDS]", WaitUntil};
+    repertoire.commands["locale"] = {"LL[-CC]", SetLocale, Needs::Nothing};
     repertoire.commands["restart"] = {"[DAYS]", Restart, Needs::Nothing};
 }
