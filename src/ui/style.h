@@ -74,6 +74,8 @@ inline constexpr float M = 12;
 inline constexpr float L = 16;
 inline constexpr float XL = 24;
 inline constexpr float XXL = 32;
+/// From the side of a sheet to its content.
+inline constexpr float Gutter = 20;
 
 }  // namespace Space
 
@@ -90,6 +92,8 @@ inline constexpr float Pill = 999;
 namespace Elevation {
 
 inline constexpr Shadow Card{Palette::Ink.WithAlpha(0.16F), 3, {0, -1.5}};
+inline constexpr Shadow Button{Color::Black(0.22F), 4, {0, -2.5}};
+inline constexpr Shadow Thumb{Color::Black(0.4F), 2, {0, -1}};
 inline constexpr Shadow Raised{Color::Black(0.3F), 5, {0, -3}};
 inline constexpr Shadow Window{Color::Black(0.35F), 24, {0, -8}};
 
@@ -104,6 +108,7 @@ inline constexpr float Touch = 44;
 inline constexpr float Row = 56;
 /// The greatest widths, which matter on a tablet.
 inline constexpr float SheetWidth = 560;
+inline constexpr float WideSheetWidth = 760;
 inline constexpr float PopupWidth = 360;
 
 }  // namespace Frame

@@ -58,6 +58,7 @@ private:
     bool TakeAnswer();
     void ConfirmationResultLocal(ConfirmationOption option);
     void ConfirmationDynamicResultLocal(const std::string& text);
+    NV_ConfirmationPopup& StyleButtons(ButtonStyle highlight);
     void SetPanelHeight(float least) const;
     void PlaceImage(const ABAddress& address, bool stretchToFill) const;
     /// Fades a showing image out first if asked to, and the new one in.

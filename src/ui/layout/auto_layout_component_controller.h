@@ -50,8 +50,6 @@ private:
     void Collect();
     void StartTimers();
     void Switch(bool on);
-    template <class Wait>
-    void After(Wait wait, std::function<void()> action);
 
     std::vector<Ref<LayoutController>> layoutControllers;
     bool setupCompleted = false;

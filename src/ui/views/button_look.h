@@ -36,6 +36,7 @@ private:
 
     Ref<Selectable> control;
     Ref<Object> pressShade;
+    Ref<AlphaGroup> dimmer;
 };
 
 }  // namespace Norvik::inline UI

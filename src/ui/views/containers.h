@@ -21,7 +21,7 @@ struct SheetOptions {
     /// If not, the content gets just the room there is: for one that has a scroll view of its own.
     bool scrolls = true;
     bool stackedActions = false;
-    Insets padding{Space::XS, Space::L, Space::L, Space::L};
+    Insets padding{Space::XS, Space::Gutter, Space::Gutter, Space::Gutter};
     float gap = Space::M;
     float maxWidth = Frame::SheetWidth;
 };

@@ -68,6 +68,9 @@ protected:
     virtual void OnDisplayAds() {}
     virtual void OnHideAds() {}
 
+    /// Ends a running hide at once, and does not destroy the window.
+    void FinishHide();
+
     /// The parts of the screen that a notch or a system bar covers.
     Insets UnsafeRimInPoints() const;
     float PixelsPerPoint() const;
@@ -92,7 +95,6 @@ private:
     void OnAnimateShowCompleted();
     void BeginHide();
     void AnimateHide();
-    void FinishHide();
     void OnAnimateHideCompleted();
 
     Phase phase = Phase::Hidden;

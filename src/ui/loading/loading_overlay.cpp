@@ -1,0 +1,44 @@
+#include "ui/loading/loading_overlay.h"
+
+#include "foundation/display/fix_scale_factor.h"
+#include "ui/layers.h"
+#include "ui/style.h"
+
+namespace Norvik::inline UI {
+
+Task<> NV_LoadingOverlay::FadeIn(float duration) {
+    SetActive(true);
+    co_await FadeTo(1, duration);
+}
+
+Task<> NV_LoadingOverlay::FadeOut(float duration) {
+    if (co_await FadeTo(0, duration)) SetActive(false);
+}
+
+void NV_LoadingOverlay::OnRegistered() {
+    if (!canvasGroup) canvasGroup = GetObject().GetOrAdd<AlphaGroup>();
+    canvasGroup->SetAlpha(0);
+    SetActive(false);
+}
+
+Task<bool> NV_LoadingOverlay::FadeTo(float target, float duration) {
+    const int fade = ++latestFade;
+    if (duration == -1) duration = fadeDuration;
+    const float from = canvasGroup->Alpha();
+    const double start = Time::Real();
+    const float seconds = duration * std::abs(target - from);
+
+    while (Time::Real() - start < seconds) {
+        canvasGroup->SetAlpha(Lerp(from, target, static_cast<float>(Time::Real() - start) / seconds));
+        co_await NextFrame();
+        if (fade != latestFade) co_return false;
+    }
+    canvasGroup->SetAlpha(target);
+    co_return true;
+}
+
+View LoadingOverlayView(NV_LoadingOverlay& overlay) {
+    return ScaledCanvas(Layers::Loading, Box(Palette::FeltDark).Fill().Solid()).Bind(overlay.canvasGroup);
+}
+
+}  // namespace Norvik::inline UI

@@ -1,0 +1,52 @@
+#include "ui/windows/modal_window_bottom_sheet.h"
+
+#include "platform/core/rounding.h"
+
+namespace Norvik::inline UI {
+namespace {
+
+constexpr float UsualHeight = 540;
+
+float HeightOf(NV_ModalWindowBottomSheetType type, float screenHeight) {
+    using enum NV_ModalWindowBottomSheetType;
+    switch (type) {
+        case TINY: return 360;
+        case SMALL: return 412;
+        case MEDIUM: return screenHeight >= 750 ? 640 : UsualHeight;
+        case FULLSCREEN: return screenHeight - (screenHeight <= 780 ? 36.0F : 54.0F);
+    }
+    return UsualHeight;
+}
+
+}  // namespace
+
+void NV_ModalWindowBottomSheet::Resize() {
+    panel->SetHeight(std::min(HeightOf(bottomSheetType, heightInPoints()), heightInPoints()));
+}
+
+void NV_ModalWindowBottomSheet::SetupChildren() {
+    btnClose->SetActive(showCloseButton);
+    Resize();
+}
+
+void NV_BottomSheetMrec::SetupChildren() {
+    NV_ModalWindowBottomSheet::SetupChildren();
+    panel->SetHeight(std::min(UsualHeight, heightInPoints()));
+}
+
+void NV_BottomSheetMrec::OnShown() {
+    NV_ModalWindowBottomSheet::OnShown();
+    TryToShowAds();
+}
+
+void NV_BottomSheetMrec::OnDisplayAds() {
+    const float fromTop = heightInPoints() - panel->Height() + static_cast<float>(mrecYPosition);
+    [[maybe_unused]] const int y = RoundToInt(fromTop * PixelsPerPoint());
+    // TODO: NV_AdController::RequestMrec(y, placement, GetObject()).
+}
+
+void NV_BottomSheetMrec::OnHideAds() {
+    // TODO: NV_AdController::HideMrec().
+}
+
+}  // namespace Norvik::inline UI

@@ -1,0 +1,107 @@
+#include "ui/windows/showable_manager.h"
+
+#include <algorithm>
+
+#include "foundation/logging/debug.h"
+#include "foundation/states/scene_controller.h"
+#include "platform/core/enum_names.h"
+#include "platform/widgets/canvas.h"
+#include "player/user_data.h"
+
+namespace Norvik::inline UI {
+namespace {
+
+int GetWindowLayer(const NV_AbstractShowable& window) {
+    return Canvas::SortingOrderOf(window.GetObject());
+}
+
+void LogCaught(const std::exception& error) {
+    Debug::LogException(error, ExceptionSource::NV);
+}
+
+}  // namespace
+
+void NV_ShowableManager::PushWindow(NV_AbstractShowable& window) {
+    for (auto& [layer, windows] : activeWindowsByLayer) std::erase(windows, &window);
+
+    const int layer = GetWindowLayer(window);
+    if (const auto top = TopWindow(); top && layer >= GetWindowLayer(*top)) top->HideAds();
+    activeWindowsByLayer[layer].emplace_back(window);
+    OnWindowCountChanged();
+}
+
+void NV_ShowableManager::PopWindow(NV_AbstractShowable& window) {
+    const bool wasEmpty = activeWindowCount() == 0;
+    std::size_t removed = 0;
+    for (auto& [layer, windows] : activeWindowsByLayer) removed += std::erase(windows, &window);
+
+    if (wasEmpty) {
+        Debug::LogWarningFormat(
+            "NV_ShowableManager : Attempt of poping unregistered active window {0} : \nStack is empty",
+            window.GetObject().Name());
+    } else if (removed == 0) {
+        Debug::LogErrorFormat(
+            "NV_ShowableManager : Attempt of poping unregistered active window {0} : \nActive window not found",
+            window.GetObject().Name());
+    } else {
+        OnWindowCountChanged();
+    }
+    if (const auto top = TopWindow()) top->TryToShowAds();
+}
+
+std::vector<Ref<NV_AbstractShowable>> NV_ShowableManager::activeWindowsFlatten() const {
+    std::vector<Ref<NV_AbstractShowable>> all;
+    for (const auto& [layer, windows] : activeWindowsByLayer) all.insert(all.end(), windows.begin(), windows.end());
+    return all;
+}
+
+Ref<NV_AbstractShowable> NV_ShowableManager::TopWindow() const {
+    const auto all = activeWindowsFlatten();
+    return all.empty() ? nullptr : all.back();
+}
+
+void NV_ShowableManager::RegisterScreenView() const {
+    UserStatistics& statistics = UserData::userStats();
+    const auto top = TopWindow();
+    if (!top) return statistics.RegisterScreenDisplay(NameOf(SceneController::currentScene()));
+
+    const auto& [type, customName] = top->screenDefinition;
+    const bool takesCustomName = type == ScreenType::OTHER || type == ScreenType::CONFIRMATION;
+    if (takesCustomName && !customName.empty()) {
+        statistics.RegisterScreenDisplay(customName);
+    } else if (type != ScreenType::OTHER) {
+        statistics.RegisterScreenDisplay(type);
+    } else {
+        Debug::LogError(top->GetObject().Name() +
+                        " is marked as Custom Screen, but does not define custom screen name. Display is ignored on "
+                        "Analytics.");
+    }
+}
+
+void NV_ShowableManager::OnEnabled() {
+    SceneController::OnSceneChangeRequest->Add(listening, [this](GameScene scene) { OnSceneChangeRequest(scene); });
+    SceneController::OnSceneChanged->Add(listening, [this](GameScene, GameScene) { OnWindowCountChanged(); });
+}
+
+void NV_ShowableManager::OnSceneChangeRequest(GameScene scene) {
+    activeWindowsByLayer.clear();
+    requestedScene = scene;
+}
+
+void NV_ShowableManager::OnWindowCountChanged() const {
+    if (!requestedScene) return;
+    try {
+        RegisterScreenView();
+    } catch (const std::exception& error) {
+        LogCaught(error);
+    }
+
+    if (requestedScene == GameScene::GamePlay) {
+        // TODO: NV_AdController::RequestBottomBanner when activeWindowCount() is 0, else HideBottomBanner.
+    }
+    if (requestedScene == GameScene::GamePlay || requestedScene == GameScene::GameplayAdvancedTutorial) {
+        OnGameplayWindowCountChangedAction->RaiseCatching(LogCaught, activeWindowCount());
+    }
+}
+
+}  // namespace Norvik::inline UI
