@@ -92,7 +92,7 @@ private:
 
     Task<> PollTimeOuts();
     void HandleCallbackError(const std::string& details, PlayFabAPIMethods method, MessageDisplayStyle style);
-    void HandleCallbackSuccess(PlayFabAPIMethods method);
+    /// Closes the spinner too, even if other calls still wait.
     void CloseNewestCall(PlayFabAPIMethods method);
 
     std::vector<OutgoingAPICounter> waitingOnRequests;

@@ -1,5 +1,6 @@
 #include "ui/views/surfaces.h"
 
+#include "foundation/colors/background_image.h"
 #include "ui/bundles/image_ab.h"
 
 namespace Norvik::inline UI {
@@ -16,7 +17,7 @@ class Spin final : public Component {
 }  // namespace
 
 View FeltBackground() {
-    return View("Felt").Add<Image>().Add<ImageAB>(ABAddress("backgrounds", "Background")).Fill();
+    return ThemedBackground();
 }
 
 View OnCard(View layout) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/common/common.h"
-#include "foundation/logging/debug.h"
+#include "foundation/logging/guard.h"
 #include "platform/scene/screen.h"
 #include "platform/widgets/stage.h"
 #include "ui/windows/modal_window_popup.h"
@@ -155,13 +155,11 @@ void NV_AbstractShowable::FinishHide() {
     transitionTween.Cancel();
     phase = Phase::Hidden;
     shown = false;
-    try {
+    Attempt([this] {
         parent->SetActive(false);
         NV_ShowableManager::instance().PopWindow(*this);
         OnHidden();
-    } catch (const std::exception& error) {
-        Debug::LogException(error, ExceptionSource::NV);
-    }
+    });
 }
 
 void NV_AbstractShowable::OnAnimateHideCompleted() {

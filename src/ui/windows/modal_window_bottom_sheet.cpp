@@ -31,7 +31,7 @@ void NV_ModalWindowBottomSheet::SetupChildren() {
 
 void NV_BottomSheetMrec::SetupChildren() {
     NV_ModalWindowBottomSheet::SetupChildren();
-    panel->SetHeight(std::min(UsualHeight, heightInPoints()));
+    panel->SetHeight(std::min(Height, heightInPoints()));
 }
 
 void NV_BottomSheetMrec::OnShown() {

@@ -32,6 +32,8 @@ protected:
 /// A sheet that shows a medium-rectangle ad while it is the top window.
 class NV_BottomSheetMrec : public NV_ModalWindowBottomSheet {
 public:
+    static constexpr float Height = 540;
+
     MrecPlacement placement{};
     int mrecYPosition = 0;  ///< Points from the panel's top edge to the ad's.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/logging/debug.h"
+#include "foundation/logging/guard.h"
 #include "foundation/states/scene_controller.h"
 #include "platform/core/enum_names.h"
 #include "platform/widgets/canvas.h"
@@ -63,7 +64,7 @@ Ref<NV_AbstractShowable> NV_ShowableManager::TopWindow() const {
 void NV_ShowableManager::RegisterScreenView() const {
     UserStatistics& statistics = UserData::userStats();
     const auto top = TopWindow();
-    if (!top) return statistics.RegisterScreenDisplay(NameOf(SceneController::currentScene()));
+    if (!top) return statistics.RegisterScreenDisplay(NameOf(*SceneController::currentScene));
 
     const auto& [type, customName] = top->screenDefinition;
     const bool takesCustomName = type == ScreenType::OTHER || type == ScreenType::CONFIRMATION;
@@ -90,11 +91,7 @@ void NV_ShowableManager::OnSceneChangeRequest(GameScene scene) {
 
 void NV_ShowableManager::OnWindowCountChanged() const {
     if (!requestedScene) return;
-    try {
-        RegisterScreenView();
-    } catch (const std::exception& error) {
-        LogCaught(error);
-    }
+    Attempt([this] { RegisterScreenView(); });
 
     if (requestedScene == GameScene::GamePlay) {
         // TODO: NV_AdController::RequestBottomBanner when activeWindowCount() is 0, else HideBottomBanner.

@@ -1,0 +1,48 @@
+#include "ui/dialogs/about_us.h"
+
+#include "foundation/remote_config/remote_config_controller.h"
+#include "foundation/states/start_states.h"
+#include "foundation/states/state_manager.h"
+#include "foundation/utilities/open_hyperlinks.h"
+#include "player/location/geo_location_controller.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
+#include "ui/localization/localization_controller.h"
+#include "ui/views/views.h"
+
+namespace Norvik::inline UI {
+
+void NV_AboutUs::WithdrawConsent() {
+    DialogCanvasController::RequestConfirmationPrompt(LocalizationKeyGroup("NV_Consent_Revoke_Confirmation_Title"),
+                                                      LocalizationKeyGroup("NV_Consent_Revoke_Confirmation_Content"),
+                                                      ConfirmationOption::Yes | ConfirmationOption::No, "CONSENT_WITHDRAW")
+        .SetCallback([about = Ref(this)](ConfirmationOption answer) {
+            if (about) about->Hide();
+            if (answer != ConfirmationOption::Yes) return;
+            // TODO: NV_ConsentController::WithdrawConsent(), not awaited.
+            StateManager::instance().SetState<GDPRState>();
+        });
+}
+
+void NV_AboutUs::OnBeforeShow() {
+    using Texts = NV_LocalizationController;
+    const std::string homePage = NV_RemoteConfigController::instance().GetRCValueStr(RCNorvikInternal::RCNV_HYQ_URL);
+    // TODO: NV_ConsentController::GetLegalNotice of COOKIE_POLICY and of TERMS_CONDITIONS.
+    const std::string cookiePolicy;
+    const std::string terms;
+    txtTitle->ForceText(Texts::GetString("NV_AboutUs_Title"));
+    txt->ForceText(Texts::GetString("NV_AboutUs_Body", homePage, cookiePolicy, terms));
+
+    const GeoData& place = NV_GeoLocationController::instance().GeoData();
+    const bool inCalifornia = place.IsLocated && place.IsCalifornian();
+    withdrawConsentButton->txt->ForceText(
+        Texts::GetString(inCalifornia ? "NV_Consent_CCPA_Withdraw_Consent" : "NV_Consent_GDPR_Withdraw_Consent"));
+    withdrawConsentButton->onClick.Replace(*this, &NV_AboutUs::WithdrawConsent);
+}
+
+View AboutUsView(NV_AboutUs& about) {
+    return Popup(about, {.screen = ScreenType::ABOUT_US, .picture = "ComingSoonImg"},
+                 Message().Add<OpenHyperlinks>().Bind(about.txt),
+                 Actions(SecondaryButton("WithdrawConsent", {}).Bind(about.withdrawConsentButton)));
+}
+
+}  // namespace Norvik::inline UI

@@ -1,0 +1,68 @@
+#include "ui/dialogs/continue_game_prompt.h"
+
+#include "ui/views/views.h"
+
+namespace Norvik::inline UI {
+namespace {
+
+Views ChoiceButtons(ContinueGameChoice& choice) {
+    return WindowParts::Of(SecondaryButton("NewGame", "NV_ContinueGame_NewGame").Flex().Bind(choice.btnNewGame),
+                           PrimaryButton("ContinueGame", "NV_Generic_Button_Continue").Flex().Bind(choice.btnContinue))
+        .content;
+}
+
+}  // namespace
+
+void ContinueGameChoice::Ask(DialogWindowBase& window, const MainMenuGameButton& gameButton, Callback callback,
+                             bool canContinue) {
+    dialog = window;
+    OnRequestToContinueGameResult = std::move(callback);
+    associatedGameButton = gameButton;
+    answered = false;
+
+    btnContinue->SetActive(canContinue);
+    btnContinue->onClick.Replace(window, [this] { Answer(true); });
+    btnNewGame->GetObject().Get<ButtonLook>()->SetStyle(canContinue ? ButtonStyle::Secondary : ButtonStyle::Primary);
+    btnNewGame->onClick.Replace(window, [this] { Answer(false); });
+    window.SetTitle(gameButton.textkey);
+    window.Show();
+}
+
+void ContinueGameChoice::Answer(bool shouldContinue) {
+    if (!dialog || !dialog->IsOpen() || std::exchange(answered, true)) return;
+    if (OnRequestToContinueGameResult) {
+        RunIsolated([&] { OnRequestToContinueGameResult(shouldContinue, associatedGameButton); });
+    }
+    if (dialog) dialog->Hide();
+}
+
+void NV_ContinueGamePromptPopup::Prompt(const MainMenuGameButton& gameButton, ContinueGameChoice::Callback callback,
+                                        bool canContinue, bool displayRules) {
+    popup->img->Set(gameButton.gameModeIcon);
+    popup->ShowImage(!gameButton.gameModeIcon.IsEmpty());
+    rulesText->Set(gameButton.rulesKey);
+    rulesText->SetActive(displayRules);
+    promptText->SetActive(!displayRules);
+    choice.Ask(*popup, gameButton, std::move(callback), canContinue);
+}
+
+void NV_ContinueGamePromptModal::Prompt(const MainMenuGameButton& gameButton, ContinueGameChoice::Callback callback,
+                                        bool canContinue, bool /*displayRules*/) {
+    rulesText->Set(gameButton.rulesKey);
+    choice.Ask(*this, gameButton, std::move(callback), canContinue);
+}
+
+View ContinueGamePopupView(NV_ContinueGamePromptPopup& prompt) {
+    return Popup(prompt.popup, {.screen = ScreenType::CONTINUE_GAME}, Message().Name("RulesText").Bind(prompt.rulesText),
+                 Message("NV_ContinueGame_Prompt").Bind(prompt.promptText), Actions(ChoiceButtons(prompt.choice)));
+}
+
+View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
+    constexpr Vec2 AdSize{300, 250};
+    prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdSize.y);
+    return Sheet(prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
+                 VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText))).Flex(),
+                 Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), Box(Palette::Rule, Radius::S).Size(AdSize));
+}
+
+}  // namespace Norvik::inline UI

@@ -1,0 +1,140 @@
+#include "ui/dialogs/dialog_canvas_controller.h"
+
+#include <algorithm>
+
+#include "foundation/logging/debug_manager.h"
+#include "foundation/remote_config/remote_config_controller.h"
+#include "foundation/settings/game_settings.h"
+#include "foundation/settings/project_settings.h"
+#include "foundation/utilities/send_mail_cross_platform.h"
+#include "platform/core/enum_names.h"
+#include "player/statistics/game_specific_statistics_scriptable.h"
+#include "player/user_data.h"
+#include "ui/dialogs/about_us.h"
+#include "ui/dialogs/continue_game_prompt.h"
+#include "ui/dialogs/first_game_popup.h"
+#include "ui/dialogs/rules_sheet.h"
+#include "ui/localization/localization_controller.h"
+
+namespace Norvik::inline UI {
+namespace {
+
+bool RemoteFlag(RCNorvikInternal key, bool fallback) {
+    return NV_RemoteConfigController::instance().GetRCValueForGeneric(key, fallback);
+}
+
+struct StatisticsToShow {
+    std::vector<UserGameStatisticType> shown;
+    std::vector<UserGameStatisticType> debug;  ///< All the others, in debug mode.
+};
+
+StatisticsToShow ListStatistics(const NV_GameSettings& settings) {
+    StatisticsToShow lists{.shown = settings.statsToShow};
+    for (const auto type : ValuesOf<UserGameStatisticType>()) {
+        if (std::ranges::count(settings.statsToShow, type) == 0) lists.debug.push_back(type);
+    }
+    if (settings.gameSpecificStatistics) {
+        for (const StatisticProperties& statistic : settings.gameSpecificStatistics->GetStatistics()) {
+            (statistic.showOnStatsScreen ? lists.shown : lists.debug).push_back(statistic.statType);
+        }
+    }
+    if (!DebugManager::IsDebugActive()) lists.debug.clear();
+    return lists;
+}
+
+}  // namespace
+
+void DialogCanvasController::RequestRulesDialog() {
+    Spawn(instance().bottomSheetsParent, RulesSheetView)->Prompt();
+}
+
+void DialogCanvasController::RequestAboutUsDialog() {
+    Spawn(instance().confirmationParent, AboutUsView)->Show();
+}
+
+void DialogCanvasController::RequestFirstGameDialog(const std::vector<MainMenuGameButton>& gameButtons) {
+    Spawn(instance().confirmationParent, FirstGamePopupView)->Prompt(gameButtons);
+}
+
+void DialogCanvasController::RequestContinueGamePrompt(const MainMenuGameButton& gameButton, ContinueCallback callback,
+                                                       bool canContinue, bool displayRules) {
+    const auto prompt = [&](auto view) {
+        Spawn(instance().confirmationParent, view)->Prompt(gameButton, std::move(callback), canContinue, displayRules);
+    };
+    RemoteFlag(RCNorvikInternal::RCNV_CONTINUEGAME_MREC, false) ? prompt(ContinueGameModalView)
+                                                                : prompt(ContinueGamePopupView);
+}
+
+void DialogCanvasController::RequestMultiplayerTutorialPrompt(const MainMenuGameButton& /*gameButton*/) {
+    // TODO: spawn NV_OnlineMultiplayerTutorialPromptModal under onlineModalParent; Prompt(gameButton).
+}
+
+Ref<NV_OnlineMatchmakingModal> DialogCanvasController::RequestOnlineMatchmakingPrompt() {
+    // TODO: spawn NV_OnlineMatchmakingModal under bottomSheetsParent and return it, unprompted.
+    return nullptr;
+}
+
+void DialogCanvasController::RequestSettingsPrompt() {
+    // TODO: spawn NV_BottomSheetGameOptions under gameSettingsParent, of screen type SETTINGS. Prompt with
+    // "NV_MainMenu_GeneralSettings", no option assets and NorvikAdapter::OnGameOptionModified. Then add a list row for
+    // UserData::userLocalization; a toggle row for a GameOptionGeneric<bool> "notifEnabled" (value and default: the
+    // stored push consent is true; on change NorvikAdapter::ToggleNotificationsOptIn); and a list row for the option
+    // "notificationPreference" if NorvikAdapter::GetOption has it.
+}
+
+void DialogCanvasController::RequestGameSettingsPrompt() {
+    // TODO: spawn NV_BottomSheetGameOptions under gameSettingsParent, of screen type GAME_OPTIONS. Prompt with
+    // "NV_MainMenu_GameSettings", the assets of NorvikAdapter::gameOptions and NorvikAdapter::OnGameOptionModified.
+}
+
+void DialogCanvasController::RequestStatisticsDialog() {
+    [[maybe_unused]] const auto [shown, debug] = ListStatistics(NV_ProjectSettings::gameSettings());
+    // TODO: spawn NV_BottomSheetStatistics under bottomSheetsParent; Prompt("NV_MainMenu_Statistics", shown, debug).
+}
+
+void DialogCanvasController::RequestGemStorePrompt(const std::string& /*storeName*/,
+                                                   const std::optional<std::string>& /*notEnoughGemsSource*/,
+                                                   int /*itemCost*/) {
+    // TODO: unless NV_GemStore::storeStarted, spawn NV_GemStore under floatingStoreParent; Prompt with the arguments.
+}
+
+void DialogCanvasController::RequestMoreAboutGemsDialog() {
+    // TODO: spawn NV_MoreAboutGemsBottomSheet under bottomSheetsParent; Prompt().
+}
+
+void DialogCanvasController::RequestCustomizationPrompt() {
+    if (!RemoteFlag(RCNorvikInternal::RCNV_CUSTOM_STORE_ENABLED, true)) {
+        return RequestNYIPopup(NV_LocalizationController::GetString("NV_MainMenu_Customization"));
+    }
+    // TODO: spawn NV_CustomizationStore under customizationStoreParent; Prompt().
+}
+
+void DialogCanvasController::RequestMoreGamesDialog() {
+    // TODO: if the more-games configuration of NV_CrossPromotionController has eligible apps, spawn
+    // NV_CrossPromotionBottomSheet under bottomSheetsParent, Prompt(config) and return.
+    RequestNYIPopup(NV_LocalizationController::GetString("NV_MainMenu_MoreGames"));
+}
+
+void DialogCanvasController::RequestCCPANotice() {
+    // TODO: spawn NV_CCPANotice under CCPANoticeParent; Prompt().
+}
+
+void DialogCanvasController::RequestRateAppDialog(std::function<void(bool, int, int)> /*callback*/) {
+    // TODO: spawn NV_RateOurApp under confirmationParent; Prompt(callback).
+}
+
+void DialogCanvasController::RequestUserFeedbackDialog(std::function<void(const std::vector<std::string>&)> /*callback*/) {
+    // TODO: spawn NV_UserFeedback under confirmationParent; Prompt(callback).
+}
+
+void DialogCanvasController::RequestSurveyPrompt(const SurveyConfig& /*config*/) {
+    // TODO: spawn NV_Survey under bottomSheetsParent; Prompt(config).
+}
+
+void DialogCanvasController::SendContactUsEmail() {
+    SendMailCrossPlatform::SendContactUsEmail(
+        NV_RemoteConfigController::instance().GetRCValueStr(RCNorvikInternal::RCNV_CONTACT_EMAIL));
+    UserData::userStats().RegisterScreenDisplay(ScreenType::CONTACT_US);
+}
+
+}  // namespace Norvik::inline UI

@@ -1,0 +1,32 @@
+#include "ui/dialogs/dialog_canvas_controller.h"
+
+#include "ui/loading/loading_prompt_controller.h"
+#include "ui/views/views.h"
+#include "ui/widgets/ripple_effect_controller.h"
+
+namespace Norvik::inline UI {
+namespace {
+
+View Shelf(int layer) {
+    return View().Fill().Layer(layer);
+}
+
+}  // namespace
+
+View DialogCanvasView(DialogCanvasController& dialogs) {
+    // TODO: TopMenuBarView(dialogs.topMenu) in Layers::TopBar.
+    // TODO: the developer overlay in Layers::DeveloperOverlay, its DebugManager bound to `debugController`; and in
+    // Layers::HiddenTapArea an EasterEgg whose one OnEasterEggClicked listener is TryShowDebugMenu.
+    return ScaledCanvas(Layers::TopBar, Shelf(Layers::GameSettings).Bind(dialogs.gameSettingsParent),
+                        Shelf(Layers::OnlineModal).Bind(dialogs.onlineModalParent),
+                        Shelf(Layers::CustomizationStore).Bind(dialogs.customizationStoreParent),
+                        Shelf(Layers::FloatingStore).Bind(dialogs.floatingStoreParent),
+                        Shelf(Layers::BottomSheets).Bind(dialogs.bottomSheetsParent),
+                        Shelf(Layers::CCPANotice).Bind(dialogs.CCPANoticeParent),
+                        Shelf(Layers::Confirmation).Bind(dialogs.confirmationParent),
+                        Template(LoadingPromptView).Layer(Layers::WaitSpinner).Bind(dialogs.playfabLoadingPrompt),
+                        Template(RippleEffectView))
+        .Name("Dialogs");
+}
+
+}  // namespace Norvik::inline UI
