@@ -14,7 +14,8 @@ namespace Norvik::inline UI {
 void NV_AboutUs::WithdrawConsent() {
     DialogCanvasController::RequestConfirmationPrompt(LocalizationKeyGroup("NV_Consent_Revoke_Confirmation_Title"),
                                                       LocalizationKeyGroup("NV_Consent_Revoke_Confirmation_Content"),
-                                                      ConfirmationOption::Yes | ConfirmationOption::No, "CONSENT_WITHDRAW")
+                                                      ConfirmationOption::Yes | ConfirmationOption::No,
+                                                      "CONSENT_WITHDRAW")
         .SetCallback([about = Ref(this)](ConfirmationOption answer) {
             if (about) about->Hide();
             if (answer != ConfirmationOption::Yes) return;

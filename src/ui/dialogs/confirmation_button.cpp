@@ -23,8 +23,9 @@ void ConfirmationButton::SetStyle(ButtonStyle style) const {
 }
 
 View ConfirmationButtonView(ConfirmationButton& button) {
-    return SecondaryButton({}, {}).Flex().Bind(button.btn).With<LocalizedButton>(
-        [&](LocalizedButton& localized) { button.localizedText = localized.txt; });
+    return SecondaryButton({}, {}).Flex().Bind(button.btn).With<LocalizedButton>([&](LocalizedButton& localized) {
+        button.localizedText = localized.txt;
+    });
 }
 
 }  // namespace Norvik::inline UI

@@ -100,7 +100,8 @@ void NV_ConfirmationPopup::CreateButtons(const std::vector<Entry>& entries) {
     buttons.clear();
 
     for (const Entry& entry : entries) {
-        ConfirmationButton& button = *confButtons.emplace_back(Spawn(buttonsParent->GetObject(), ConfirmationButtonView));
+        ConfirmationButton& button =
+            *confButtons.emplace_back(Spawn(buttonsParent->GetObject(), ConfirmationButtonView));
         buttons.push_back(button.btn);
         if (const auto* option = std::get_if<ConfirmationOption>(&entry)) {
             button.Init(*option, [this](ConfirmationOption answer) { ConfirmationResultLocal(answer); });

@@ -53,16 +53,19 @@ void NV_ContinueGamePromptModal::Prompt(const MainMenuGameButton& gameButton, Co
 }
 
 View ContinueGamePopupView(NV_ContinueGamePromptPopup& prompt) {
-    return Popup(prompt.popup, {.screen = ScreenType::CONTINUE_GAME}, Message().Name("RulesText").Bind(prompt.rulesText),
+    return Popup(prompt.popup, {.screen = ScreenType::CONTINUE_GAME},
+                 Message().Name("RulesText").Bind(prompt.rulesText),
                  Message("NV_ContinueGame_Prompt").Bind(prompt.promptText), Actions(ChoiceButtons(prompt.choice)));
 }
 
 View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
     constexpr Vec2 AdSize{300, 250};
     prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdSize.y);
-    return Sheet(prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
-                 VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText))).Flex(),
-                 Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), Box(Palette::Rule, Radius::S).Size(AdSize));
+    return Sheet(
+        prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
+        VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
+            .Flex(),
+        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), Box(Palette::Rule, Radius::S).Size(AdSize));
 }
 
 }  // namespace Norvik::inline UI

@@ -49,10 +49,10 @@ void DialogCanvasController::RequestPlayfabLoadingPrompt(PlayFabAPIMethods metho
 }
 
 void DialogCanvasController::OnEnabled() {
-    PF_Bridge::OnPlayFabCallbackError->Add(listening, std::bind_front(&DialogCanvasController::HandleCallbackError, this));
-    PF_Bridge::OnPlayfabCallbackSuccess->Add(listening, [this](const std::string&, PlayFabAPIMethods method, MessageDisplayStyle) {
-        CloseNewestCall(method);
-    });
+    PF_Bridge::OnPlayFabCallbackError->Add(listening,
+                                           std::bind_front(&DialogCanvasController::HandleCallbackError, this));
+    PF_Bridge::OnPlayfabCallbackSuccess->Add(listening, [this](const std::string&, PlayFabAPIMethods method,
+                                                               MessageDisplayStyle) { CloseNewestCall(method); });
     // TODO: pass SceneController's OnSceneChangeRequest and OnSceneChanged on to `topMenu`.
 }
 

@@ -1,5 +1,3 @@
-#include "ui/dialogs/dialog_canvas_controller.h"
-
 #include <algorithm>
 
 #include "foundation/logging/debug_manager.h"
@@ -12,6 +10,7 @@
 #include "player/user_data.h"
 #include "ui/dialogs/about_us.h"
 #include "ui/dialogs/continue_game_prompt.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/dialogs/first_game_popup.h"
 #include "ui/dialogs/rules_sheet.h"
 #include "ui/localization/localization_controller.h"
@@ -24,14 +23,15 @@ bool RemoteFlag(RCNorvikInternal key, bool fallback) {
 }
 
 struct StatisticsToShow {
-    std::vector<UserGameStatisticType> shown;
-    std::vector<UserGameStatisticType> debug;  ///< All the others, in debug mode.
+    std::vector<std::string> shown;
+    std::vector<std::string> debug;  ///< All the others, in debug mode.
 };
 
 StatisticsToShow ListStatistics(const NV_GameSettings& settings) {
-    StatisticsToShow lists{.shown = settings.statsToShow};
+    StatisticsToShow lists;
+    for (const auto type : settings.statsToShow) lists.shown.push_back(NameOf(type));
     for (const auto type : ValuesOf<UserGameStatisticType>()) {
-        if (std::ranges::count(settings.statsToShow, type) == 0) lists.debug.push_back(type);
+        if (std::ranges::count(settings.statsToShow, type) == 0) lists.debug.push_back(NameOf(type));
     }
     if (settings.gameSpecificStatistics) {
         for (const StatisticProperties& statistic : settings.gameSpecificStatistics->GetStatistics()) {
@@ -123,7 +123,8 @@ void DialogCanvasController::RequestRateAppDialog(std::function<void(bool, int, 
     // TODO: spawn NV_RateOurApp under confirmationParent; Prompt(callback).
 }
 
-void DialogCanvasController::RequestUserFeedbackDialog(std::function<void(const std::vector<std::string>&)> /*callback*/) {
+void DialogCanvasController::RequestUserFeedbackDialog(
+    std::function<void(const std::vector<std::string>&)> /*callback*/) {
     // TODO: spawn NV_UserFeedback under confirmationParent; Prompt(callback).
 }
 

@@ -1,5 +1,4 @@
 #include "ui/dialogs/dialog_canvas_controller.h"
-
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/views/views.h"
 #include "ui/widgets/ripple_effect_controller.h"

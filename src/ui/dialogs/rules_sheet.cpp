@@ -13,7 +13,10 @@ void NV_RulesSheet::Prompt() {
 
 View RulesSheetView(NV_RulesSheet& rules) {
     return Sheet(rules.bottomSheet,
-                 {.screen = ScreenType::RULES, .title = "NV_MainMenu_Rules", .type = SheetType::FULLSCREEN, .maxWidth = Frame::WideSheetWidth},
+                 {.screen = ScreenType::RULES,
+                  .title = "NV_MainMenu_Rules",
+                  .type = SheetType::FULLSCREEN,
+                  .maxWidth = Frame::WideSheetWidth},
                  Grid({.gap = Space::M, .minCellWidth = 320}).Bind(rules.ruleCardsParent));
 }
 

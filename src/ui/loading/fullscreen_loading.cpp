@@ -29,8 +29,8 @@ void NV_FullscreenLoading::OnRegistered() {
     if (doNotDestroyParent && GetObject().Parent()) GetObject().Parent()->KeepAcrossScenes();
     Show();
     SceneController::OnSceneChangeRequest->Add(sceneListeners, [this](GameScene) { Show(); });
-    SceneController::OnSceneChanged->Add(sceneListeners,
-                                         [this](GameScene previous, GameScene next) { OnSceneChanged(previous, next); });
+    SceneController::OnSceneChanged->Add(
+        sceneListeners, [this](GameScene previous, GameScene next) { OnSceneChanged(previous, next); });
 }
 
 void NV_FullscreenLoading::OnSceneChanged(GameScene previous, GameScene next) {
@@ -41,8 +41,9 @@ void NV_FullscreenLoading::OnSceneChanged(GameScene previous, GameScene next) {
 
 View FullscreenLoadingView(NV_FullscreenLoading& loading) {
     constexpr Vec2 BelowTheLogo{0.5, 0.2};
-    return ScaledCanvas(Layers::Loading + 1,
-                        Template(LoadingIndicatorView).Anchors(BelowTheLogo, BelowTheLogo).Bind(loading.loadingIndicator));
+    return ScaledCanvas(
+        Layers::Loading + 1,
+        Template(LoadingIndicatorView).Anchors(BelowTheLogo, BelowTheLogo).Bind(loading.loadingIndicator));
 }
 
 }  // namespace Norvik::inline UI

@@ -102,9 +102,19 @@ void NV_LoadingIndicator::FinishHide() {
 View LoadingIndicatorView(NV_LoadingIndicator& indicator) {
     constexpr float Circle = 56;
     indicator.easeType = Ease::InOutSine;
-    return Group(Box(Palette::Primary, Radius::Pill).Size(Circle).Anchors(Anchor::Top, Anchor::Top).Bind(indicator.pulsingCircleRT),
-                 Art("winloseanim_app_icons", "Confetti_Spade").Size(Circle / 2).Anchors(Anchor::Top, Anchor::Top).Bind(indicator.nvIconRT),
-                 Label(Type::Strong.In(Palette::Primary).Centered(), "{0}%").Size(Circle, 20).At(Anchor::Bottom).Hidden().Bind(indicator.progressText))
+    return Group(Box(Palette::Primary, Radius::Pill)
+                     .Size(Circle)
+                     .Anchors(Anchor::Top, Anchor::Top)
+                     .Bind(indicator.pulsingCircleRT),
+                 Art("winloseanim_app_icons", "Confetti_Spade")
+                     .Size(Circle / 2)
+                     .Anchors(Anchor::Top, Anchor::Top)
+                     .Bind(indicator.nvIconRT),
+                 Label(Type::Strong.In(Palette::Primary).Centered(), "{0}%")
+                     .Size(Circle, 20)
+                     .At(Anchor::Bottom)
+                     .Hidden()
+                     .Bind(indicator.progressText))
         .Bind(indicator.contentRT)
         .Bind(indicator.canvasGroup);
 }

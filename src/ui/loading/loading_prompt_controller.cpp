@@ -28,7 +28,11 @@ void LoadingPromptController::OnFrame() {
 View LoadingPromptView(LoadingPromptController& prompt) {
     return Group(Box(Palette::Scrim).Fill().Solid().Bind(prompt.backImage),
                  Art("norvik", "Spinner").Name("WaitSpinner").Size(56).Bind(prompt.spinner),
-                 Art("norvik", "Spinner").Size(20).At(Anchor::BottomRight, {-Space::XL, Space::XL}).Pivot(Anchor::Center).Bind(prompt.spinnerSilent))
+                 Art("norvik", "Spinner")
+                     .Size(20)
+                     .At(Anchor::BottomRight, {-Space::XL, Space::XL})
+                     .Pivot(Anchor::Center)
+                     .Bind(prompt.spinnerSilent))
         .Fill()
         .Hidden();
 }

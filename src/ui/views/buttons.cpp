@@ -36,9 +36,11 @@ View StyledButton(ButtonStyle style, std::string name, LocalizationKeyGroup key,
     std::vector<Ref<Graphic>> marks;
     Ref<LocalizedText> label;
 
-    View face =
-        Row({.padding = {0, measures.sidePadding}, .gap = Space::S, .height = measures.height, .justify = Justify::Center})
-            .Rounded(measures.radius);
+    View face = Row({.padding = {0, measures.sidePadding},
+                     .gap = Space::S,
+                     .height = measures.height,
+                     .justify = Justify::Center})
+                    .Rounded(measures.radius);
     if (measures.minWidth > 0) face.MinWidth(measures.minWidth);
     if (!options.icon.empty()) face.Children(Icon(options.icon, IconSize, Palette::Ink).Bind(marks));
     face.Children(Localized(measures.type, std::move(key)).OneLine(0.65F).Bind(label).Bind(marks));

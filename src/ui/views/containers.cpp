@@ -48,7 +48,8 @@ View Docked(NV_AbstractShowable& window, ScreenDefinition screen, View panel, fl
     window.showAnimationDuration = 0.35F;
     window.hideAnimationDuration = 0.3F;
     panel.Name("Panel").MaxWidth(maxWidth).Background(Palette::Paper, {Radius::Sheet, 0}).Solid();
-    return WindowFrame(window, std::move(screen), Column({.justify = Justify::End}, std::move(panel)).Fill({topMargin, 0, 0, 0}));
+    return WindowFrame(window, std::move(screen),
+                       Column({.justify = Justify::End}, std::move(panel)).Fill({topMargin, 0, 0, 0}));
 }
 
 View TabButtonView(TabButton& button) {
@@ -112,9 +113,10 @@ View PopupOf(NV_ModalWindowPopup& popup, const PopupOptions& options, WindowPart
                              .MaxHeight(PictureHeight)
                              .Bind(popup.img))
                        .Active(hasPicture);
-    View content = ContentColumn(popup.vGroup, {Space::XL, Space::XL, Space::L, Space::XL}, options.gap)
-                       .With<LinearLayout>([](LinearLayout& column) { column.SetJustify(Justify::Center); })
-                       .Children(std::move(title), std::move(picture), std::move(parts.pinned), std::move(parts.content));
+    View content =
+        ContentColumn(popup.vGroup, {Space::XL, Space::XL, Space::L, Space::XL}, options.gap)
+            .With<LinearLayout>([](LinearLayout& column) { column.SetJustify(Justify::Center); })
+            .Children(std::move(title), std::move(picture), std::move(parts.pinned), std::move(parts.content));
     if (!options.titleAbovePicture) popup.PlaceTitleBelowImage();
 
     View panel = Column({.padding = {0, 0, Space::S, 0}}, VerticalScroll(std::move(content)).Name("Scroll").Flex(),
@@ -141,30 +143,35 @@ View SlidingPanelOf(NV_SlidingWindow& window, const SlidingOptions& options, Win
     window.showAnimationDuration = 0.35F;
 
     View content = ContentColumn(window.vGroup, {0, Space::Gutter}, Space::S).Children(std::move(parts.content));
-    View panel =
-        Column({.padding = {Space::L, 0, Space::M, 0}, .height = options.initialHeight},
-               Column({.padding = {0, Space::Gutter, Space::S, Space::Gutter}},
-                      Localized(Type::PopupTitle, options.title).Name("Title").OneLine().Bind(window.txtTitle))
-                   .Active(!options.title.key.empty()),
-               PinnedColumn(std::move(parts.pinned)), VerticalScroll(std::move(content)).Name("Scroll").Flex(),
-               ButtonsPanel(window, std::move(parts.actions), false, {Space::M, Space::Gutter, Space::L, Space::Gutter}),
-               View().Gradient(Palette::Rule, Palette::Rule.WithAlpha(0)).Height(6).AlongTop().Hidden().Bind(window.topShadow),
-               Box(Palette::Paper, Radius::Pill)
-                   .Size(Handle)
-                   .Shadow(Elevation::Button)
-                   .At(Anchor::Bottom, {0, -Handle / 2})
-                   .Bind(window.buttonShadow),
-               Tappable("Expand", Group(Icon("expand_more", 26, Palette::Primary).Bind(window.arrow))
-                                      .Size(Handle)
-                                      .Background(Palette::Card, Radius::Pill))
-                   .At(Anchor::Bottom, {0, -Handle / 2})
-                   .Bind(window.btnExpand))
-            .Name("Panel")
-            .MaxWidth(Frame::SheetWidth)
-            .Background(Palette::Paper, {0, Radius::Sheet})
-            .Shadow(Elevation::Raised)
-            .Solid()
-            .Bind(window.panel);
+    View panel = Column({.padding = {Space::L, 0, Space::M, 0}, .height = options.initialHeight},
+                        Column({.padding = {0, Space::Gutter, Space::S, Space::Gutter}},
+                               Localized(Type::PopupTitle, options.title).Name("Title").OneLine().Bind(window.txtTitle))
+                            .Active(!options.title.key.empty()),
+                        PinnedColumn(std::move(parts.pinned)), VerticalScroll(std::move(content)).Name("Scroll").Flex(),
+                        ButtonsPanel(window, std::move(parts.actions), false,
+                                     {Space::M, Space::Gutter, Space::L, Space::Gutter}),
+                        View()
+                            .Gradient(Palette::Rule, Palette::Rule.WithAlpha(0))
+                            .Height(6)
+                            .AlongTop()
+                            .Hidden()
+                            .Bind(window.topShadow),
+                        Box(Palette::Paper, Radius::Pill)
+                            .Size(Handle)
+                            .Shadow(Elevation::Button)
+                            .At(Anchor::Bottom, {0, -Handle / 2})
+                            .Bind(window.buttonShadow),
+                        Tappable("Expand", Group(Icon("expand_more", 26, Palette::Primary).Bind(window.arrow))
+                                               .Size(Handle)
+                                               .Background(Palette::Card, Radius::Pill))
+                            .At(Anchor::Bottom, {0, -Handle / 2})
+                            .Bind(window.btnExpand))
+                     .Name("Panel")
+                     .MaxWidth(Frame::SheetWidth)
+                     .Background(Palette::Paper, {0, Radius::Sheet})
+                     .Shadow(Elevation::Raised)
+                     .Solid()
+                     .Bind(window.panel);
     return WindowFrame(window, options.screen, Column({.padding = {Frame::TopBar, 0, 0, 0}}, std::move(panel)).Fill());
 }
 
@@ -174,8 +181,8 @@ View TabbedSheetOf(OverlayTabbedSheetTemplate& sheet, ScreenDefinition screen, s
 
     View chips = Row({.padding = {Space::XS, Space::Gutter, Space::M, Space::Gutter}, .gap = Space::XS});
     View panel = Column({}, SheetHeader(sheet, std::move(titleKey), true),
-                        HorizontalScroll(chips.Bind(sheet.tabButtonsParent)).Name("TabBar").Bind(sheet.tabBar), Divider(),
-                        Group(std::move(tabs)).Clip().Flex());
+                        HorizontalScroll(chips.Bind(sheet.tabButtonsParent)).Name("TabBar").Bind(sheet.tabBar),
+                        Divider(), Group(std::move(tabs)).Clip().Flex());
     return Docked(sheet, std::move(screen), panel.Flex(), Frame::WideSheetWidth, Space::XXL);
 }
 

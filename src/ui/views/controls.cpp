@@ -20,7 +20,8 @@ View AsToggle(std::string name, View view, bool on) {
 View MarkedRow(std::string name, View label, bool on, float radius, View mark) {
     Ref<AlphaGroup> checkmark;
     View frame = Group(mark.Fill().Bind(checkmark)).Size(MarkSize).Background(Palette::Card, radius);
-    View row = Row({.padding = {Space::S, Space::XS}, .gap = Space::M}, frame.Border(Palette::Outline, 1.5), label.Flex());
+    View row =
+        Row({.padding = {Space::S, Space::XS}, .gap = Space::M}, frame.Border(Palette::Outline, 1.5), label.Flex());
     return AsToggle(std::move(name), row.MinHeight(Frame::Touch), on)
         .With<NV_ToggleCheckmark>([&](NV_ToggleCheckmark& fader) { fader.checkmark = checkmark; });
 }
@@ -80,8 +81,9 @@ View Checkbox(std::string name, View label, bool on) {
 }
 
 View Radio(std::string name, View label, bool on) {
-    return MarkedRow(std::move(name), std::move(label), on, Radius::Pill,
-                     Group(Box(Palette::Primary, Radius::Pill).Size(12)).Rounded(Radius::Pill).Border(Palette::Primary, 2));
+    return MarkedRow(
+        std::move(name), std::move(label), on, Radius::Pill,
+        Group(Box(Palette::Primary, Radius::Pill).Size(12)).Rounded(Radius::Pill).Border(Palette::Primary, 2));
 }
 
 View Exclusive(View view) {
@@ -101,7 +103,9 @@ View TabChip(std::string name, LocalizationKeyGroup key, bool on) {
     ButtonLook& look = *chip.GetObject().Get<ButtonLook>();
     look.marks = {label};
     look.raised = false;
-    const auto showState = [&look](bool selected) { look.SetStyle(selected ? ButtonStyle::Primary : ButtonStyle::Text); };
+    const auto showState = [&look](bool selected) {
+        look.SetStyle(selected ? ButtonStyle::Primary : ButtonStyle::Text);
+    };
     showState(on);
     chip.GetObject().Get<Toggle>()->onChanged.Add(look, showState);
     return chip;
@@ -141,8 +145,8 @@ View TextField(std::string name, const TextFieldOptions& options) {
         .Bind(frame)
         .With<TextInput>([&](TextInput& input) {
             input.Placeholder().GetObject().Add<LocalizedText>(options.placeholderKey);
-            input.onFocusChanged.Add(*frame,
-                                     [frame](bool focused) { frame->SetBorder(focused ? FocusedFieldEdge : FieldEdge); });
+            input.onFocusChanged.Add(
+                *frame, [frame](bool focused) { frame->SetBorder(focused ? FocusedFieldEdge : FieldEdge); });
         });
 }
 

@@ -37,9 +37,10 @@ Task<> NV_Card::UpdateView() {
 View ExpandableCardView(NV_Card& card) {
     View heading = Row({.gap = Space::S}, Localized(Type::Heading).Flex().Bind(card.title),
                        Icon("expand_more", 24, Palette::Primary).Bind(card.btnExpandArrow));
-    return Tappable("Card", OnCard(Column({.padding = Space::L, .gap = Space::M}, Art().Bind(card.img),
-                                          Column({.gap = Space::XS}, std::move(heading),
-                                                 Localized(Type::Body.In(Palette::InkMuted)).Name("Text").Bind(card.text)))))
+    return Tappable("Card",
+                    OnCard(Column({.padding = Space::L, .gap = Space::M}, Art().Bind(card.img),
+                                  Column({.gap = Space::XS}, std::move(heading),
+                                         Localized(Type::Body.In(Palette::InkMuted)).Name("Text").Bind(card.text)))))
         .Bind(card.btnExpand);
 }
 

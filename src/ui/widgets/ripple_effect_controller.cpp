@@ -38,8 +38,9 @@ void Ripple::Paint(Painter& painter) {
         const float y = bottom + step * (static_cast<float>(row) + 0.5F);
         const float reach = std::sqrt(std::max(radius * radius - y * y, 0.0F));
         const float cut = std::max(CornerCut(topRadius, shape.max.y - y), CornerCut(bottomRadius, y - shape.min.y));
-        painter.Quad({{std::max(-reach, shape.min.x + cut), y - step / 2}, {std::min(reach, shape.max.x - cut), y + step / 2}},
-                     brush);
+        painter.Quad(
+            {{std::max(-reach, shape.min.x + cut), y - step / 2}, {std::min(reach, shape.max.x - cut), y + step / 2}},
+            brush);
     }
 }
 
