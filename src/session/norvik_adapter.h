@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,6 @@ struct NV_RCGameKeysScriptable;
 
 inline namespace Ads {
 enum class InterstitialPlacement;
-}
-inline namespace Stores {
-class NV_StoreItemGems;
 }
 
 enum class NV_GemReceiveReason { Won, Offered, Purchased, Refund };
@@ -92,10 +88,12 @@ public:
     /// False when no mode is in progress.
     bool ContinueFirstGameModeInProgress();
     void ContinueGame(int modeIndex);
+    /// For an online mode, this and the next two only open its intro sheet.
     void StartNewGameWithMode(GameStartedType type, int modeIndex, std::string parameters);
     void StartNewGameWithModeFromButton(const MainMenuGameButton& button);
-    /// An online game starts only through its intro sheet, which this opens.
     void StartNewGameWithCurrentMode();
+    /// For the intro sheet, once it has taken the fee.
+    void StartPaidOnlineGame(const MainMenuGameButton& button);
     void StartOrContinueGameMode(GameStartedType type, int modeIndex, const std::string& parameters,
                                  bool promptToContinue);
     void StartOrContinueModeFromButton(const MainMenuGameButton& button, bool promptToContinue);
@@ -139,7 +137,8 @@ public:
     void RemoveGems(int amount);
     void AddGems(int amount, NV_GemReceiveReason reason);
     void OnVCAmountChanged(const VirtualCurrency& currency, int difference);
-    void RequestToWatchRewardedVideo(std::function<void(bool)> callback, const NV_StoreItemGems& item);
+    /// For a gem pack that is paid with a video. The callback hears whether that was watched to the end.
+    Task<> RequestToWatchRewardedVideo(std::function<void(bool)> callback, std::string itemId, int gemsToAward);
     void AchievementCompleted(const NV_Achievement& achievement);
 
     // Options
@@ -176,9 +175,9 @@ private:
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnFetchActivated() { _menuSceneButtonsOrder.clear(); }
+    void OnFetchActivated() { _menuSceneButtonsOrder.reset(); }
 
-    Task<> WatchVideoForGems(std::function<void(bool)> callback, std::string itemId, int gems);
+    void StartNewGame(LaunchedGameInfo game);
     void CheckInternalOptions(const std::string& name);
     void TryShowDailyBonus();
     void OnUserReceivedDailyBonus() { TryToEnablePushNotifications(); }
@@ -186,10 +185,12 @@ private:
     void TryShowCCPANotice();
     Task<> UpdateUserDataOnFirestore(double interval);
 
-    std::vector<NV_MenuButtonEntry> _menuSceneButtonsOrder;
+    std::optional<std::vector<NV_MenuButtonEntry>> _menuSceneButtonsOrder;
     bool firstTimeOnMainState = true;
     bool firstTimeOnMainScene = true;
     int roundsStartedSinceGameStart = 0;
+    /// A game that was left during its end animation is paid all the same, and must not be again when it is restored.
+    bool gameRewardPaid = false;
     Task<> scheduledFirestoreUpdate;
 };
 

@@ -59,6 +59,8 @@ struct NV_ColorSetting {
     NV_ColorVariant colorVariant = NV_ColorVariant::variant_100;
 
     Color GetColor() const { return NV_ColorPalette::OfGame().GetColor(colorType, colorVariant); }
+
+    friend bool operator==(const NV_ColorSetting&, const NV_ColorSetting&) = default;
 };
 
 }  // namespace Norvik

@@ -34,6 +34,8 @@ struct ButtonAppearance {
     ABAddress overlayImageAddress;
     std::string defaultParameters;
     NV_ColorSetting textColorOverride;
+
+    friend bool operator==(const ButtonAppearance&, const ButtonAppearance&) = default;
 };
 
 /// A game mode, or the home screen's "continue" button.
@@ -46,6 +48,8 @@ struct MainMenuGameButton {
     bool isContinue = false;
     GameStartedType gameType = GameStartedType::Solo;
     std::string optionalParameters;
+
+    friend bool operator==(const MainMenuGameButton&, const MainMenuGameButton&) = default;
 };
 
 void to_json(Json& json, const NV_MenuButtonEntry& entry);

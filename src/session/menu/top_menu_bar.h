@@ -8,11 +8,13 @@
 
 namespace Norvik {
 
-class GemsDisplay;
 class NV_MainMenu;
 class SafeAreaFill;
 enum class GameScene;
 
+inline namespace Stores {
+class GemsDisplay;
+}
 inline namespace UI {
 class ImageAB;
 }
@@ -21,15 +23,12 @@ class ImageAB;
 /// canvas serves all scenes, and fills the side menu anew for each.
 class TopMenuBar final : public SoftSingletonComponent<TopMenuBar> {
 public:
-    /// In points, below the safe area's top.
-    static constexpr float Height = 56;
-
     void OnSceneChangeRequest(GameScene scene);
     void OnSceneChanged(GameScene scene);
 
     /// What the side menu's Home item does until the next scene change.
     void SetHomeButtonListener(std::function<void()> action) { OnHomeClickedListener = std::move(action); }
-    void ShowMenu();
+    void ShowMenu() const;
 
     float GetHeightInPoints() const;
     float GetHeightInPixels() const;
@@ -39,6 +38,7 @@ public:
     static void OnAchievementsClicked();
 
     Ref<GemsDisplay> gemsDisplay;
+    /// The bar itself, without its filler and its menu.
     Ref<Object> parent;
     Ref<Button> btnLeft;
     Ref<SafeAreaFill> safeAreaFill;
@@ -47,6 +47,7 @@ public:
 
 private:
     void OnStart() override;
+    void Present(bool shown, bool withControls);
     void CreateMainMenuItems();
     void OnHomeClicked();
 

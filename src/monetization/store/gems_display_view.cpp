@@ -1,0 +1,36 @@
+#include "monetization/store/gems_display.h"
+#include "ui/views/views.h"
+
+namespace Norvik::inline Stores {
+namespace {
+
+constexpr float PillHeight = 32;
+constexpr float IconSide = 22;
+constexpr Vec2 FloatingRoom{96, 56};
+constexpr TextStyle Amount = Type::Figure.Sized(Type::Heading.font.size).In(Palette::OnFelt).Centered();
+
+View PlusSign() {
+    return Stack({.width = IconSide, .height = IconSide}, Icon("add", Space::L, Palette::OnFelt))
+        .Background(Palette::User, Radius::Pill);
+}
+
+/// Its middle is just under the pill.
+View FloatingAmount(GemsDisplay& display) {
+    return Group(Label(Amount.In(Palette::Gold)).Bind(display.txtGemsAnimated).Hidden())
+        .Size(FloatingRoom)
+        .At(Anchor::Bottom, {0, -FloatingRoom.y / 2 - Space::M})
+        .Clip();
+}
+
+}  // namespace
+
+View GemsDisplayView(GemsDisplay& display) {
+    View pill =
+        Row({.padding = {0, Space::XS + 1, 0, Space::S}, .gap = Space::S - 2, .height = PillHeight},
+            Gem(IconSide).Bind(display.imgGems), Label(Amount).Name("GemCount").Bind(display.txtGems), PlusSign())
+            .Background(Palette::Well, Radius::Pill);
+    return Stack({}, Stack({}, Tappable("Gems", std::move(pill)).Bind(display.btnGoToStore), FloatingAmount(display))
+                         .Bind(display.parent));
+}
+
+}  // namespace Norvik::inline Stores
