@@ -1,4 +1,5 @@
 #include "analytics/conditions/condition_controller.h"
+#include "engagement/consent/consent_controller.h"
 #include "foundation/logging/debug.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
@@ -57,11 +58,10 @@ void NorvikAdapter::TryToEnablePushNotifications() {
 }
 
 void NorvikAdapter::TryShowCCPANotice() {
-    // TODO: if NV_ConsentController::IsCCPANoticeRequired, DialogCanvasController::instance().RequestCCPANotice();
+    if (NV_ConsentController::IsCCPANoticeRequired()) DialogCanvasController::instance().RequestCCPANotice();
 }
 
-void NorvikAdapter::UpdateConsent() {
-    // TODO: read NV_ConsentController::HaveConsent; nothing depends on the result.
-}
+// The services follow `NV_ConsentController::ConsentChanged` themselves, which leaves the facade nothing to pass on.
+void NorvikAdapter::UpdateConsent() {}
 
 }  // namespace Norvik

@@ -1,5 +1,6 @@
 #include "ui/dialogs/about_us.h"
 
+#include "engagement/consent/consent_controller.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/states/start_states.h"
 #include "foundation/states/state_manager.h"
@@ -19,7 +20,7 @@ void NV_AboutUs::WithdrawConsent() {
         .SetCallback([about = Ref(this)](ConfirmationOption answer) {
             if (about) about->Hide();
             if (answer != ConfirmationOption::Yes) return;
-            // TODO: NV_ConsentController::WithdrawConsent(), not awaited.
+            NV_ConsentController::instance().WithdrawConsent();
             StateManager::instance().SetState<GDPRState>();
         });
 }
@@ -27,9 +28,8 @@ void NV_AboutUs::WithdrawConsent() {
 void NV_AboutUs::OnBeforeShow() {
     using Texts = NV_LocalizationController;
     const std::string homePage = NV_RemoteConfigController::instance().GetRCValueStr(RCNorvikInternal::RCNV_HYQ_URL);
-    // TODO: NV_ConsentController::GetLegalNotice of COOKIE_POLICY and of TERMS_CONDITIONS.
-    const std::string cookiePolicy;
-    const std::string terms;
+    const std::string& cookiePolicy = NV_ConsentController::GetLegalNotice(LegalNoticeIdentifier::COOKIE_POLICY);
+    const std::string& terms = NV_ConsentController::GetLegalNotice(LegalNoticeIdentifier::TERMS_CONDITIONS);
     txtTitle->ForceText(Texts::GetString("NV_AboutUs_Title"));
     txt->ForceText(Texts::GetString("NV_AboutUs_Body", homePage, cookiePolicy, terms));
 

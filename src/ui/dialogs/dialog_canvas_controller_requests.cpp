@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engagement/consent/consent_screens.h"
 #include "foundation/logging/debug_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/settings/game_settings.h"
@@ -116,7 +117,7 @@ void DialogCanvasController::RequestMoreGamesDialog() {
 }
 
 void DialogCanvasController::RequestCCPANotice() {
-    // TODO: spawn NV_CCPANotice under CCPANoticeParent; Prompt().
+    Spawn(CCPANoticeParent, CCPANoticeView)->Prompt();
 }
 
 void DialogCanvasController::RequestRateAppDialog(std::function<void(bool, int, int)> /*callback*/) {
