@@ -29,20 +29,17 @@ std::string GlyphOf(NV_MainMenu_MenuButton_Type type) {
 }
 
 View SecondaryButtonView(NV_MenuButton& button, std::string name, const std::string& glyph = {}) {
-    Ref<LocalizedText> caption;
+    Ref<LocalizedText> label;
+    View caption = Localized(Type::Caption.Centered()).Bind(label).AlignSelf(Align::Stretch).OneLine(0.8F);
     View tile =
         Stack({.width = TileSide, .height = TileSide}, Art().Size(TileIconSize).Bind(button.secondaryImg).Hidden(),
               If(!glyph.empty(), Icon(glyph, TileIconSize, Palette::OnFelt)))
             .Background(Palette::Well, Radius::L)
             .Border(Palette::OnFelt.WithAlpha(0.08F))
-            .Bind(button.face)
-            .Bind(button.btn);
-    View view = Column({.gap = Space::S, .align = Align::Center}, Tappable(std::move(name), std::move(tile)),
-                       Localized(Type::Caption.Centered()).Bind(caption).AlignSelf(Align::Stretch).OneLine(0.8F))
-                    .Flex()
-                    .MaxWidth(TileSide + Space::XXL);
-    button.btn->txt = caption;
-    return view;
+            .Bind(button.face);
+    return Column({.gap = Space::S, .align = Align::Center},
+                  Tappable(std::move(name), std::move(tile), label).Bind(button.btn), std::move(caption))
+        .Width(TileSide + Space::XXL);
 }
 
 }  // namespace
@@ -61,10 +58,8 @@ View GameMenuButtonView(NV_GameMenuButton& button, const MainMenuGameButton& ent
             .Background(Palette::Primary, Radius::L)
             .Shadow(Elevation::Raised)
             .Add<NV_ColorImage>(NV_Color::primary)
-            .Bind(button.face)
-            .Bind(button.btn);
-    button.btn->txt = label;
-    return Tappable(ControlNameOf(entry), std::move(face));
+            .Bind(button.face);
+    return Tappable(ControlNameOf(entry), std::move(face), label).Bind(button.btn);
 }
 
 View PromoButtonView(NV_PromoButton& button, NV_MainMenu_PromoButton_Type type) {

@@ -45,13 +45,11 @@ View StyledButton(ButtonStyle style, std::string name, LocalizationKeyGroup key,
     if (!options.icon.empty()) face.Children(Icon(options.icon, IconSize, Palette::Ink).Bind(marks));
     face.Children(Localized(measures.type, std::move(key)).OneLine(0.65F).Bind(label).Bind(marks));
 
-    return AsButton<LocalizedButton>(std::move(name), std::move(face))
-        .With<LocalizedButton>([&](LocalizedButton& button) { button.txt = label; })
-        .With<ButtonLook>([&](ButtonLook& look) {
-            look.marks = std::move(marks);
-            look.raised = options.size != ButtonSize::Pill;
-            look.SetStyle(style);
-        });
+    return Tappable(std::move(name), std::move(face), label).With<ButtonLook>([&](ButtonLook& look) {
+        look.marks = std::move(marks);
+        look.raised = options.size != ButtonSize::Pill;
+        look.SetStyle(style);
+    });
 }
 
 View PrimaryButton(std::string name, LocalizationKeyGroup key, const ButtonOptions& options) {
@@ -94,6 +92,11 @@ View Captioned(View button, LocalizationKeyGroup key) {
 
 View Tappable(std::string name, View view) {
     return AsButton<Button>(std::move(name), std::move(view));
+}
+
+View Tappable(std::string name, View view, Ref<LocalizedText> label) {
+    return AsButton<LocalizedButton>(std::move(name), std::move(view))
+        .With<LocalizedButton>([&](LocalizedButton& button) { button.txt = std::move(label); });
 }
 
 View GemPrice(Ref<Text>& amount) {

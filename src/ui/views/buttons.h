@@ -39,6 +39,8 @@ View Captioned(View button, LocalizationKeyGroup key);
 /// Makes a button of any view, such as a card or a row: it gets the tap sound, the ripple and the pressed and disabled
 /// looks.
 View Tappable(std::string name, View view);
+/// The same as a `LocalizedButton`, whose label may lie outside the view.
+View Tappable(std::string name, View view, Ref<LocalizedText> label);
 
 /// A gem and a figure on a pale pill. On a round button: `.Children(GemPrice(cost).At(Anchor::TopRight, {16, 6}))`.
 View GemPrice(Ref<Text>& amount);
