@@ -43,10 +43,10 @@ public:
         GAME_PAUSE,
     };
 
-    static constexpr std::string_view ANALYTICS_COLLECTION = "analytics";
-    static constexpr std::string_view SUFFIX_DOCUMENT = "event_with_suffix";
-    static constexpr std::string_view SCREENVIEW_BLACKLIST_DOCUMENT = "screenview_blacklist";
-    static constexpr std::string_view SERVICE_DOCUMENT = "active_services";
+    static constexpr auto ANALYTICS_COLLECTION = "analytics";
+    static constexpr auto SUFFIX_DOCUMENT = "event_with_suffix";
+    static constexpr auto SCREENVIEW_BLACKLIST_DOCUMENT = "screenview_blacklist";
+    static constexpr auto SERVICE_DOCUMENT = "active_services";
 
     NV_AnalyticsManager();
     ~NV_AnalyticsManager() override;
@@ -122,15 +122,17 @@ private:
     void LoadEngagementConfig();
 
     void OnFirestoreReady();
-    Task<std::optional<std::vector<std::string>>> ReadRoutingList(std::string_view document, std::string_view field);
+    Task<std::optional<std::vector<std::string>>> ReadRoutingList(std::string document, std::string field);
     Task<> UpdateEventsWithSuffix();
     Task<> UpdateScreenViewsBlacklist();
     Task<> UpdateActiveServices();
 
     void SendProperty(NV_Analytics_Property property, std::string value);
     void SendDefaultProperties();
+    void SendUntouchedChoices();
     void SendUniqueIds();
     void SendInstallVersion(std::string appInstallVersion);
+    void SendLastOpenDate(std::optional<DateTime> date);
     void SendABTestGroup();
     void SendDevMode();
 

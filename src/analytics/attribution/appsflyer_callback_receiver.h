@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "backend/local/attribution.h"
 #include "foundation/services/singleton_component.h"
 
@@ -10,6 +12,7 @@ class AppsflyerCallbackReceiver final : public SingletonComponent<AppsflyerCallb
                                         public Backend::IConversionDataListener,
                                         public Backend::IUserInviteListener {
 public:
+    /// Conversion data that came before there was a listener is handed over now.
     void SetConversionDataCallbackListener(Ref<IConversionDataListener> listener);
     void SetUserInviteCallbackListener(Ref<IUserInviteListener> listener);
     void SetCrossPromotionCallbackListener(Ref<IUserInviteListener> listener);
@@ -26,6 +29,7 @@ private:
     Ref<IConversionDataListener> conversionDataListener;
     Ref<IUserInviteListener> userInviteListener;
     Ref<IUserInviteListener> crossPromotionListener;
+    std::optional<std::string> unheardConversionData;
 };
 
 }  // namespace Norvik::inline Analytics

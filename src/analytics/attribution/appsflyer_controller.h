@@ -17,9 +17,8 @@ public:
 private:
     Task<> InitializeRequirements() override;
     void StartSDK();
-    void FollowConsent();
 
-    bool appsFlyerConsent = true;
+    bool appsFlyerConsent = true;  ///< what the library runs under
 };
 
 }  // namespace Norvik::inline Analytics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/json_fwd.h"
 
@@ -30,7 +31,10 @@ struct NV_Condition {
 /// A document's fields are plain JSON, so the document store needs no form of its own.
 using NV_ConditionFirestore = NV_Condition;
 
-/// `Type` is read from a name or a number, and `ValueStr` from a text, a number or a truth value.
+/// Reads a field that should be a text, but may have been written as a number or a truth value.
+void ReadThreshold(const Json& json, std::string_view name, std::string& text);
+
+/// `Type` is read from a name or a number.
 void from_json(const Json& json, NV_Condition& condition);
 void to_json(Json& json, const NV_Condition& condition);
 

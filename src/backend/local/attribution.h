@@ -45,8 +45,10 @@ public:
     virtual void InitSDK(std::string_view devKey, std::string_view appId, Ref<IConversionDataListener> listener) = 0;
     /// Reports the launch and fetches the conversion data.
     virtual void StartSDK() = 0;
-    /// While it is stopped, nothing is sent.
+    /// Kept across runs. While it is stopped, nothing is sent.
     virtual void StopSDK(bool stopped) = 0;
+    virtual bool IsStopped() const = 0;
+    /// Throws unless the library is initialized.
     virtual void HandlePushNotifications() = 0;
 
     /// The id of this install, the same in every run.
@@ -54,10 +56,7 @@ public:
 
     virtual void SendEvent(std::string_view name, const TextPairs& values) = 0;
     virtual void GenerateUserInviteLink(TextPairs parameters, Ref<IUserInviteListener> listener) = 0;
-    /// Counts a view of a promotion for another app.
-    virtual void RecordCrossPromoteImpression(std::string_view appId, std::string_view campaign,
-                                              const TextPairs& parameters) = 0;
-    /// Counts a click on one, and answers with the link to the app's page in the store.
+    /// Counts a click on a promotion, opens the promoted app's page in the store, and answers with its link.
     virtual void AttributeAndOpenStore(std::string appId, std::string campaign, TextPairs parameters,
                                        Ref<IUserInviteListener> listener) = 0;
 
@@ -65,7 +64,7 @@ public:
     virtual void Log(std::string_view method, std::string_view text) = 0;
 };
 
-/// Journal kinds: "launch" (named by the customer id), "event", "invite", "impression" and "store" (named by the app).
+/// Journal kinds: "launch" (named by the customer id), "event", "invite" and "store" (named by the app).
 /// Every install is organic. Links are made on the device, so they come offline too; a failing service refuses them,
 /// and one that answers garbage never answers them. Only a failing service cannot be initialized.
 class LocalAttribution final : public IAttribution, public StandIn {
@@ -78,35 +77,33 @@ public:
     void SetAppInviteOneLinkID(std::string_view templateId) override { inviteTemplate = templateId; }
     void InitSDK(std::string_view devKey, std::string_view appId, Ref<IConversionDataListener> listener) override;
     void StartSDK() override;
-    void StopSDK(bool value) override;
-    void HandlePushNotifications() override {}
+    void StopSDK(bool stopped) override;
+    bool IsStopped() const override;
+    void HandlePushNotifications() override;
 
     std::string GetAppsFlyerId() override;
 
     void SendEvent(std::string_view name, const TextPairs& values) override;
     void GenerateUserInviteLink(TextPairs parameters, Ref<IUserInviteListener> listener) override;
-    void RecordCrossPromoteImpression(std::string_view appId, std::string_view campaign,
-                                      const TextPairs& parameters) override;
     void AttributeAndOpenStore(std::string appId, std::string campaign, TextPairs parameters,
                                Ref<IUserInviteListener> listener) override;
 
     void Log(std::string_view method, std::string_view text) override;
 
 private:
-    bool IsSending() const { return started && !stopped; }
+    bool IsSending() const { return started && !IsStopped(); }
     void Report(std::string_view kind, std::string_view name, const TextPairs& values);
+    void ThrowUnlessInitialized() const;
     Task<> Launch();
     Task<> AnswerInvite(TextPairs parameters, Ref<IUserInviteListener> listener);
     Task<> AnswerStoreLink(std::string link, Ref<IUserInviteListener> listener);
 
     Ref<IConversionDataListener> conversionListener;
-    Task<> launch;
     std::string customerId;
     std::string inviteTemplate;
     bool debug = false;
     bool initialized = false;
     bool started = false;
-    bool stopped = false;
 };
 
 }  // namespace Backend

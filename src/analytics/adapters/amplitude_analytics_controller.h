@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analytics/adapters/analytics_adapter.h"
+
+namespace Norvik::inline Analytics {
+
+/// Takes events and user properties, and also reports sessions. Its key is in "settings/AmplitudeConfig.json".
+class AmplitudeAnalyticsController final : public AAnalyticsController {
+public:
+    AnalyticsService Service() const override { return AnalyticsService::Amplitude; }
+    Task<> Initialize() override;
+    /// Always the player's own id, whatever is passed.
+    void SetUserID(std::string_view id) override;
+    void SetGdprConsent(bool consent) override;
+    void SendProperty(std::string_view name, std::string_view value) override;
+    void SendEvent(std::string_view eventName, const EventParameters& parameters) override;
+};
+
+}  // namespace Norvik::inline Analytics
