@@ -22,7 +22,8 @@ void ReadTable(const Json& json, std::string_view list, Key Record::* key, std::
         }
     }
     for (const Key member : ValuesOf<Key>()) {
-        if (!table.contains(member)) Debug::LogError(Format("{0} has no record, and is sent nowhere.", member), context);
+        if (!table.contains(member))
+            Debug::LogError(Format("{0} has no record, and is sent nowhere.", member), context);
     }
 }
 

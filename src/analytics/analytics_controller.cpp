@@ -101,19 +101,23 @@ void NV_AnalyticsController::SendCustomEvent(NV_Analytics_Custom_Event event, co
     SendNamedBy(&IAnalyticsController::GetCustomEventName, event, parameters);
 }
 
-void NV_AnalyticsController::SendConversionUAEvent(NV_Analytics_Conversion_UA_Event event, const EventParameters& parameters) {
+void NV_AnalyticsController::SendConversionUAEvent(NV_Analytics_Conversion_UA_Event event,
+                                                   const EventParameters& parameters) {
     SendNamedBy(&IAnalyticsController::GetConversionUAEventName, event, parameters);
 }
 
-void NV_AnalyticsController::SendConversionPersonaEvent(NV_Analytics_Conversion_Persona_Event event, const EventParameters& parameters) {
+void NV_AnalyticsController::SendConversionPersonaEvent(NV_Analytics_Conversion_Persona_Event event,
+                                                        const EventParameters& parameters) {
     SendNamedBy(&IAnalyticsController::GetConversionPersonaEventName, event, parameters);
 }
 
-void NV_AnalyticsController::SendConversionLifecycleEvent(NV_Analytics_Conversion_Lifecycle_Event event, const EventParameters& parameters) {
+void NV_AnalyticsController::SendConversionLifecycleEvent(NV_Analytics_Conversion_Lifecycle_Event event,
+                                                          const EventParameters& parameters) {
     SendNamedBy(&IAnalyticsController::GetConversionLifecycleEventName, event, parameters);
 }
 
-void NV_AnalyticsController::SendConversionRetentionEvent(NV_Analytics_Conversion_Retention_Event event, const EventParameters& parameters) {
+void NV_AnalyticsController::SendConversionRetentionEvent(NV_Analytics_Conversion_Retention_Event event,
+                                                          const EventParameters& parameters) {
     SendNamedBy(&IAnalyticsController::GetConversionRetentionEventName, event, parameters);
 }
 

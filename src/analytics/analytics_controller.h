@@ -33,7 +33,8 @@ public:
     void SendConversionLifecycleEvent(NV_Analytics_Conversion_Lifecycle_Event event, const EventParameters& parameters);
     void SendConversionRetentionEvent(NV_Analytics_Conversion_Retention_Event event, const EventParameters& parameters);
     /// Goes to the targets of the event `valueName`, and is called `dynamicEvent` by all of them.
-    void SendDynamicEvent(const std::string& dynamicEvent, std::string_view valueName, const EventParameters& parameters);
+    void SendDynamicEvent(const std::string& dynamicEvent, std::string_view valueName,
+                          const EventParameters& parameters);
     /// Waits until the manager is ready.
     void SendProperty(NV_Analytics_Property property, std::string value);
 

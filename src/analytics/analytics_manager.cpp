@@ -83,8 +83,8 @@ void NV_AnalyticsManager::SendCachedEvents() {
 }
 
 void NV_AnalyticsManager::LoadEngagementConfig() {
-    EngagementConfig =
-        NV_RemoteConfigController::instance().GetRCValueForObject(RCNorvikInternal::RCNV_ENGAGEMENT, Analytics::EngagementConfig{});
+    EngagementConfig = NV_RemoteConfigController::instance().GetRCValueForObject(RCNorvikInternal::RCNV_ENGAGEMENT,
+                                                                                 Analytics::EngagementConfig{});
 }
 
 void NV_AnalyticsManager::OnFirestoreReady() {
@@ -94,7 +94,8 @@ void NV_AnalyticsManager::OnFirestoreReady() {
     UpdateActiveServices();
 }
 
-Task<std::optional<std::vector<std::string>>> NV_AnalyticsManager::ReadRoutingList(std::string document, std::string field) {
+Task<std::optional<std::vector<std::string>>> NV_AnalyticsManager::ReadRoutingList(std::string document,
+                                                                                   std::string field) {
     try {
         const auto snapshot =
             co_await NV_FirestoreController::ProjectCollection(ANALYTICS_COLLECTION).Document(document).Get();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_manager.h"
+#include "foundation/tutorial/onboarding_config_firestore.h"
 #include "player/user_data.h"
 #include "ui/windows/screen_definition.h"
 
@@ -86,7 +87,9 @@ void NV_AnalyticsManager::CheckCriticalEvents() {
     const bool sawStore = UserData::userStats().GetScreenViewCount(ScreenType::CUSTOMIZATION_STORE) > 0;
     const bool usedPower = Custom(NV_Analytics_Custom_Event::Power_Used).AlreadyTriggered();
     const bool optedIn = UserData::preferences().notificationSettings.pushNotificationsConsent.value_or(false);
-    const auto reached = [this](PersonaEvent event) { return data.ConversionPersonaEvents.at(event).AlreadyTriggered(); };
+    const auto reached = [this](PersonaEvent event) {
+        return data.ConversionPersonaEvents.at(event).AlreadyTriggered();
+    };
 
     using enum NV_Analytics_Conversion_UA_Event;
     TriggerCriticalEvent(Hyq_Conversion_Critical_Event_1, {});

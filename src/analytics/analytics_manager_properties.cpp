@@ -68,7 +68,8 @@ void NV_AnalyticsManager::SendLastOpenDate(std::optional<DateTime> date) {
 }
 
 void NV_AnalyticsManager::SendABTestGroup() {
-    SendProperty(AB_Test_Group, NV_RemoteConfigController::instance().GetRCValueStr(RCNorvikInternal::RCNV_ABTEST_GROUP));
+    SendProperty(AB_Test_Group,
+                 NV_RemoteConfigController::instance().GetRCValueStr(RCNorvikInternal::RCNV_ABTEST_GROUP));
 }
 
 void NV_AnalyticsManager::SendDevMode() {
@@ -76,11 +77,13 @@ void NV_AnalyticsManager::SendDevMode() {
 }
 
 void NV_AnalyticsManager::OnMusicChanged([[maybe_unused]] const CustomizationCategory& option) {
-    // TODO: with CustomizationCategory: SendProperty(Music, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), "off")));
+    // TODO: with CustomizationCategory: SendProperty(Music, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(),
+    // "off")));
 }
 
 void NV_AnalyticsManager::OnBackgroundChanged([[maybe_unused]] const CustomizationCategory& option) {
-    // TODO: with CustomizationCategory: SendProperty(Background, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
+    // TODO: with CustomizationCategory: SendProperty(Background,
+    // Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
 }
 
 void NV_AnalyticsManager::OnCustomPiecesChanged([[maybe_unused]] const CustomizationCategory& option) {

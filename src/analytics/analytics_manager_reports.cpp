@@ -85,11 +85,13 @@ void NV_AnalyticsManager::OnboardingComplete() {
     CheckPersonas();
 }
 
-void NV_AnalyticsManager::OnAdClicked(NV_Analytics_Ad_Type ad, int clickCount, std::optional<std::string_view> placement) {
+void NV_AnalyticsManager::OnAdClicked(NV_Analytics_Ad_Type ad, int clickCount,
+                                      std::optional<std::string_view> placement) {
     SendAdEvent(NV_Analytics_Ad_Event::Ad_Click, ad, clickCount, placement);
 }
 
-void NV_AnalyticsManager::OnAdViewed(NV_Analytics_Ad_Type ad, int impressionCount, std::optional<std::string_view> placement) {
+void NV_AnalyticsManager::OnAdViewed(NV_Analytics_Ad_Type ad, int impressionCount,
+                                     std::optional<std::string_view> placement) {
     SendAdEvent(NV_Analytics_Ad_Event::Ad_View, ad, impressionCount, placement);
 }
 
@@ -100,7 +102,8 @@ void NV_AnalyticsManager::SendAdEvent(NV_Analytics_Ad_Event event, NV_Analytics_
         type, {TextValue(AD_TYPE, type), TextValue(AD_PLACEMENT, placement.value_or("null")), Number(TOTAL, count)});
 }
 
-void NV_AnalyticsManager::OnRewardedVideoRequested(std::string_view contentType, std::string_view content, int gemValue) {
+void NV_AnalyticsManager::OnRewardedVideoRequested(std::string_view contentType, std::string_view content,
+                                                   int gemValue) {
     data.AdEvents.at(NV_Analytics_Ad_Event::Rewarded_Request)
         .Trigger({TextValue(CONTENT_TYPE, contentType), TextValue(CONTENT, content), Number(VALUE, gemValue)});
 }
@@ -130,7 +133,8 @@ void NV_AnalyticsManager::OnCheatUsed(std::string_view cheatName, int gemValue) 
 
 void NV_AnalyticsManager::OnCustomizationChanged(std::string_view category, std::string_view variant, int gemValue) {
     Custom(Design_Change)
-        .TriggerDynamic(category, {TextValue(CONTENT_TYPE, category), TextValue(CONTENT, variant), Number(VALUE, gemValue)});
+        .TriggerDynamic(category,
+                        {TextValue(CONTENT_TYPE, category), TextValue(CONTENT, variant), Number(VALUE, gemValue)});
 }
 
 void NV_AnalyticsManager::OnConsentOptIn(bool consent, std::string_view policy) {
@@ -140,7 +144,8 @@ void NV_AnalyticsManager::OnConsentOptIn(bool consent, std::string_view policy) 
 void NV_AnalyticsManager::OnAppOpenendThroughNotification(const NotificationData* notificationData) {
     if (!notificationData) return;
     EventParameters parameters;
-    // TODO: with NotificationData: for (const auto& [name, text] : notificationData->ToDict()) parameters.push_back(NV_Parameter::FromString(name, text));
+    // TODO: with NotificationData: for (const auto& [name, text] : notificationData->ToDict())
+    // parameters.push_back(NV_Parameter::FromString(name, text));
     Custom(Notification_Open).Trigger(std::move(parameters));
 }
 

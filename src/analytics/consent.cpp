@@ -1,16 +1,17 @@
 #include "analytics/consent.h"
 
+#include "engagement/consent/consent_controller.h"
+
 namespace Norvik::inline Analytics {
 
 bool HaveConsent() {
-    return true;  // TODO: NV_ConsentController::instance().HaveConsent()
+    return NV_ConsentController::instance().HaveConsent();
 }
 
 void FollowConsent(const Owner& owner, std::function<void(bool)> callback) {
     const auto pass = [callback = std::move(callback)] { callback(HaveConsent()); };
-    // TODO: in place of the next line, with `auto& consent = NV_ConsentController::instance()`:
-    //       consent.ConsentChanged.Add(owner, [pass](bool) { pass(); }); consent.WhenReady(owner, pass);
-    owner.Guarded(pass)();
+    NV_ConsentController::instance().ConsentChanged.Add(owner, [pass](bool) { pass(); });
+    NV_ConsentController::instance().WhenReady(owner, pass);
 }
 
 }  // namespace Norvik::inline Analytics

@@ -1,7 +1,9 @@
 #include "backend/services.h"
 
+#include "backend/local/attribution.h"
 #include "backend/local/crash_reports.h"
 #include "backend/local/firebase_analytics.h"
+#include "backend/local/share_sheet.h"
 #include "backend/local/social.h"
 #include "backend/local/telemetry.h"
 #include "backend/service_router.h"
@@ -41,8 +43,10 @@ Services::Services(ServicesOptions options)
       remoteConfig(endpoints.game, game.installationId, DataFolder::PathOf("remote-config.json")),
       storage(endpoints.game, game.auth),
       amplitude(endpoints.amplitude, DataFolder::PathOf("amplitude-queue.json")),
+      attribution(std::make_unique<LocalAttribution>(faults, embedded)),
       crashReports(std::make_unique<LocalCrashReports>(faults, embedded)),
       firebaseAnalytics(std::make_unique<LocalFirebaseAnalytics>(faults, embedded)),
+      shareSheet(std::make_unique<LocalShareSheet>(faults, embedded)),
       social(std::make_unique<LocalSocial>(faults, embedded)),
       telemetry(std::make_unique<LocalTelemetry>(faults, embedded)),
       router(std::make_shared<ServiceRouter>(endpoints, faults, embedded, options.networkWaitPerFrame)) {

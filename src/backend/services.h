@@ -14,8 +14,10 @@
 
 namespace Backend {
 
+class IAttribution;
 class ICrashReports;
 class IFirebaseAnalytics;
+class IShareSheet;
 class ISocial;
 class ITelemetry;
 class ServiceRouter;
@@ -54,8 +56,10 @@ public:
     AmplitudeClient amplitude;
 
     // The services that exist only as phone libraries; their interfaces and stand-ins are in local/.
+    std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<ICrashReports> crashReports;
     std::unique_ptr<IFirebaseAnalytics> firebaseAnalytics;
+    std::unique_ptr<IShareSheet> shareSheet;
     std::unique_ptr<ISocial> social;
     std::unique_ptr<ITelemetry> telemetry;
 

@@ -20,7 +20,8 @@ void AppsFlyerAnalyticsController::SetGdprConsent(bool consent) {
 
 void AppsFlyerAnalyticsController::SendEvent(std::string_view eventName, const EventParameters& parameters) {
     Backend::TextPairs values;
-    for (const NV_Parameter& parameter : parameters) values.emplace_back(GetParameterName(parameter), parameter.ValueText());
+    for (const NV_Parameter& parameter : parameters)
+        values.emplace_back(GetParameterName(parameter), parameter.ValueText());
     Backend::Services::instance().attribution->SendEvent(eventName, values);
     LogEventSent(eventName, parameters);
 }

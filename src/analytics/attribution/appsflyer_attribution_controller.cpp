@@ -10,9 +10,18 @@
 namespace Norvik::inline Analytics {
 namespace {
 
-constexpr std::array appsflyerConversionKeysToTrack{
-    "af_status", "media_source", "af_siteid", "af_keywords", "agency", "is_first_launch", "campaign_id", "adset_id",
-    "ad_id", "orig_cost", "retargeting_conversion_type", "af_message"};
+constexpr std::array appsflyerConversionKeysToTrack{"af_status",
+                                                    "media_source",
+                                                    "af_siteid",
+                                                    "af_keywords",
+                                                    "agency",
+                                                    "is_first_launch",
+                                                    "campaign_id",
+                                                    "adset_id",
+                                                    "ad_id",
+                                                    "orig_cost",
+                                                    "retargeting_conversion_type",
+                                                    "af_message"};
 
 void LibraryLog(std::string_view callback, std::string_view text) {
     Backend::Services::instance().attribution->Log(Concat("[AppsFlyer] ", callback), text);

@@ -12,8 +12,10 @@ namespace {
 template <Enumeration E>
 std::optional<E> ParseParam(const std::string& param, std::string_view kind, std::string_view enumeration) {
     if (const auto member = ParseEnum<E>(Trim(param))) return member;
-    if (const auto number = ParseInt(param); number && IsDefined(static_cast<E>(*number))) return static_cast<E>(*number);
-    Debug::LogErrorFormat("The {0} condition \"{1}\" is not part of {2} enum. Condition invalid.", kind, param, enumeration);
+    if (const auto number = ParseInt(param); number && IsDefined(static_cast<E>(*number)))
+        return static_cast<E>(*number);
+    Debug::LogErrorFormat("The {0} condition \"{1}\" is not part of {2} enum. Condition invalid.", kind, param,
+                          enumeration);
     return std::nullopt;
 }
 
@@ -34,7 +36,8 @@ bool NV_Condition::IsValid() const {
             return ParseParam<HYQ_Engagement>(Param, "engagement", "HYQ_Engagement") ==
                    UserData::userStats().playerEngagement();
         case ConditionType::SEGMENT:
-            return ParseParam<HYQ_Lifecycle>(Param, "segment", "HYQ_Lifecycle") == UserData::userStats().playerLifecycle();
+            return ParseParam<HYQ_Lifecycle>(Param, "segment", "HYQ_Lifecycle") ==
+                   UserData::userStats().playerLifecycle();
     }
     return false;
 }

@@ -41,11 +41,13 @@ Static<Registry<NV_TriggeredConditionV2>> conditionsV2;
 
 }  // namespace
 
-void NV_ConditionController::RegisterCondition(NV_TriggeredCondition& condition, ConditionTriggerEvent::Callback callback) {
+void NV_ConditionController::RegisterCondition(NV_TriggeredCondition& condition,
+                                               ConditionTriggerEvent::Callback callback) {
     conditions->Register(condition, std::move(callback));
 }
 
-void NV_ConditionController::RegisterCondition(NV_TriggeredConditionV2& condition, ConditionTriggerEventV2::Callback callback) {
+void NV_ConditionController::RegisterCondition(NV_TriggeredConditionV2& condition,
+                                               ConditionTriggerEventV2::Callback callback) {
     conditionsV2->Register(condition, std::move(callback));
 }
 

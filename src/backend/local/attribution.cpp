@@ -30,7 +30,8 @@ std::string OrganicInstall(bool firstLaunch) {
 
 }  // namespace
 
-void LocalAttribution::InitSDK(std::string_view devKey, std::string_view /*appId*/, Ref<IConversionDataListener> listener) {
+void LocalAttribution::InitSDK(std::string_view devKey, std::string_view /*appId*/,
+                               Ref<IConversionDataListener> listener) {
     if (devKey.empty()) throw std::invalid_argument("Attribution needs a developer key");
     if (CurrentFault() == Fault::Error) throw ServiceUnavailable(Service::Attribution);
     conversionListener = std::move(listener);
