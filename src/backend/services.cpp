@@ -4,6 +4,7 @@
 #include "backend/local/crash_reports.h"
 #include "backend/local/firebase_analytics.h"
 #include "backend/local/share_sheet.h"
+#include "backend/local/local_ad_network.h"
 #include "backend/local/social.h"
 #include "backend/local/telemetry.h"
 #include "backend/service_router.h"
@@ -47,6 +48,7 @@ Services::Services(ServicesOptions options)
       crashReports(std::make_unique<LocalCrashReports>(faults, embedded)),
       firebaseAnalytics(std::make_unique<LocalFirebaseAnalytics>(faults, embedded)),
       shareSheet(std::make_unique<LocalShareSheet>(faults, embedded)),
+      ads(std::make_unique<LocalAdNetwork>(faults, embedded)),
       social(std::make_unique<LocalSocial>(faults, embedded)),
       telemetry(std::make_unique<LocalTelemetry>(faults, embedded)),
       router(std::make_shared<ServiceRouter>(endpoints, faults, embedded, options.networkWaitPerFrame)) {

@@ -14,6 +14,7 @@
 
 namespace Backend {
 
+class IAdNetwork;
 class IAttribution;
 class ICrashReports;
 class IFirebaseAnalytics;
@@ -60,6 +61,7 @@ public:
     std::unique_ptr<ICrashReports> crashReports;
     std::unique_ptr<IFirebaseAnalytics> firebaseAnalytics;
     std::unique_ptr<IShareSheet> shareSheet;
+    std::unique_ptr<IAdNetwork> ads;
     std::unique_ptr<ISocial> social;
     std::unique_ptr<ITelemetry> telemetry;
 

@@ -8,6 +8,7 @@ namespace Norvik {
 void from_json(const Json& json, NV_ProjectSettings& settings) {
     const auto text = [&](std::string_view field) { return RequireField<std::string>(json, field); };
     settings.productName = text("productName");
+    ReadField(json, "identifier", settings.identifier);
     settings.supportEmail = text("supportEmail");
     settings.websiteUrl = text("websiteUrl");
     settings.termsUrl = text("termsUrl");

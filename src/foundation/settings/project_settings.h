@@ -18,13 +18,14 @@ inline namespace UI {
 struct LocalizationConfig;
 }
 inline namespace Ads {
-struct ApplovinConfig;
 struct AppodealConfig;
 }  // namespace Ads
 
 /// The root of the build-time configuration: "settings/ProjectSettings.json".
 struct NV_ProjectSettings {
     std::string productName;
+    /// The app's package name.
+    std::string identifier;
     std::string supportEmail;
     std::string websiteUrl;
     std::string termsUrl;
@@ -47,7 +48,6 @@ struct NV_ProjectSettings {
     static const NV_GameOptionsScriptable& gameOptions();
     static const NV_CheatsSettings& cheatsSetting();
     static const LocalizationConfig& localizationConfig();
-    static const ApplovinConfig& applovinConfig();
     static const AppodealConfig& appodealConfig();
     static const NV_NorvikFirebaseConfig& firebaseConfig();
     static const IubendaConfig& iubendaConfig();

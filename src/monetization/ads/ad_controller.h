@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/conditions/condition.h"
 #include "foundation/files/json_object_local_file.h"
 #include "foundation/services/base_service.h"
 #include "foundation/states/game_scene.h"
@@ -21,6 +22,20 @@ class NV_LocalMREC;
 /// mediation, a cross-promotion or a placeholder fills its slot. Until it has started, every request is refused.
 class NV_AdController final : public BaseService<NV_AdController> {
 public:
+    struct AdTypeEnableDelay {
+        AdType adType{};
+        NV_Condition condition;
+    };
+
+    /// Every that many impressions of the type, one is reported to analytics; with 0, none is.
+    struct AdTypeEventImpressionCount {
+        AdType adType{};
+        int impressionCount = 0;
+    };
+
+    /// How many days of metrics are kept besides today's.
+    static constexpr int HistoryCount = 30;
+
     NV_AdController();
     ~NV_AdController() override;
 
@@ -59,13 +74,52 @@ public:
     /// The sum over today and that many days before it.
     int GetMetricValueSinceXDays(NV_Analytics_Ad_Type type, AdMetricType metric, int noOfDays) const;
 
+    void OnApplicationQuit() override;
+
     NV_BannerState bannerState;
     NV_MrecState mrecState;
 
 private:
     Task<> InitializeRequirements() override;
+    void StartMediation();
+    void SetNorvikSegmentFilters();
+    void SetCustomFilter(const std::string& name, const std::string& value);
+    void OnFetchActivated();
+    void ReadAdProbabilities();
+
+    NV_AdProbabilities adProbabilities() const;
+    bool IsAdEnableConditionValid(AdType adType) const;
+    Task<> ShowInterstitial(InterstitialPlacement placement, std::function<void()> onClosed);
+    bool MayShowInterstitial(InterstitialPlacement placement) const;
+
+    // The banner and MREC slots
+    bool MayFillSlot(AdType adType, int chance) const;
+    void ShowBannerAd();
+    void ShowMrecAd();
+    void OnSlotAdShown(AdType adType);
+    void OnSceneChanged(GameScene previous, GameScene next);
+    void OnRemoveAdsChanged();
+
+    // Metrics
+    void OnMediationReport(AdMetricType metric, AdType adType, const std::optional<std::string>& placement);
+    bool ShouldSendAdImpressionEvent(AdType adType, int impressions) const;
+    void LoadHistory();
+    void UpdateMetricsHistory(NV_Analytics_Ad_Type type, AdMetricType metric);
+    void ClearOlderHistory();
+    void TrySaveMetricsHistory();
+    void SaveMetricsHistory() const;
 
     std::unique_ptr<IMediation> mediation;
+    std::map<std::string, NV_AdProbabilities> adProbabilitiesDictionary;  // by lifecycle segment
+    std::map<AdType, NV_Condition> AdsEnableDelays;
+    std::map<AdType, int> AdEventImpressionCount;
+    std::optional<bool> _smartBanners;
+    bool firstTimeInMainMenu = true;
+
+    JsonObjectLocalFile<std::vector<NV_AdMetricsHistory>> adMetricsHistoryFile{"AdMetrics", true};
+    std::vector<NV_AdMetricsHistory> adMetricsHistory;  // oldest first
+    DateTime lastMetricHistoryFileSave;
+    const TimeSpan metricHistoryUpdateThreshold = TimeSpan::FromMinutes(1);
 };
 
 }  // namespace Norvik::inline Ads

@@ -19,6 +19,8 @@ struct AdMetrics {
     int requested = 0;
     int clicked = 0;
     int received = 0;
+
+    static int AdMetrics::* CounterOf(AdMetricType metric);
 };
 
 /// The counts of one day.
@@ -26,6 +28,10 @@ struct NV_AdMetricsHistory {
     NV_AdMetricsHistory() = default;
     /// With a zeroed record for every ad type.
     explicit NV_AdMetricsHistory(int day);
+
+    /// The first record of that type, or null.
+    AdMetrics* Find(NV_Analytics_Ad_Type type);
+    const AdMetrics* Find(NV_Analytics_Ad_Type type) const;
 
     int daysFromMill = 0;
     std::vector<AdMetrics> adMetrics;

@@ -1,5 +1,6 @@
 #include "session/home/main_menu_controller.h"
 
+#include "monetization/ads/ad_slots_view.h"
 #include "analytics/attribution/appsflyer_invite_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/settings/game_settings.h"
@@ -172,6 +173,7 @@ Task<> MainMenuController::FitSpacing() {
 
 void BuildHomeScene() {
     Spawn(Template(HomeView));
+    SpawnAdSlots();
 }
 
 }  // namespace Norvik

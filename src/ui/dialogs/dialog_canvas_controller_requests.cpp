@@ -6,6 +6,8 @@
 #include "foundation/settings/game_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "foundation/utilities/send_mail_cross_platform.h"
+#include "monetization/promotion/cross_promotion_bottom_sheet.h"
+#include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/core/enum_names.h"
 #include "player/statistics/game_specific_statistics_scriptable.h"
 #include "player/user_data.h"
@@ -111,8 +113,8 @@ void DialogCanvasController::RequestCustomizationPrompt() {
 }
 
 void DialogCanvasController::RequestMoreGamesDialog() {
-    // TODO: if the more-games configuration of NV_CrossPromotionController has eligible apps, spawn
-    // NV_CrossPromotionBottomSheet under bottomSheetsParent, Prompt(config) and return.
+    const auto& config = NV_CrossPromotionController::instance().moreGameConfig;
+    if (!config.eligibleApps().empty()) return Spawn(instance().bottomSheetsParent, MoreGamesView)->Prompt(config);
     RequestNYIPopup(NV_LocalizationController::GetString("NV_MainMenu_MoreGames"));
 }
 

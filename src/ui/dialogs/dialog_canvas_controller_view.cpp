@@ -1,3 +1,5 @@
+#include "monetization/promotion/cross_promotion_banner_controller.h"
+#include "monetization/promotion/cross_promotion_mrec_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/views/views.h"
@@ -24,7 +26,7 @@ View DialogCanvasView(DialogCanvasController& dialogs) {
                         Shelf(Layers::CCPANotice).Bind(dialogs.CCPANoticeParent),
                         Shelf(Layers::Confirmation).Bind(dialogs.confirmationParent),
                         Template(LoadingPromptView).Layer(Layers::WaitSpinner).Bind(dialogs.playfabLoadingPrompt),
-                        Template(RippleEffectView))
+                        Template(BannerPromotionsView), Template(MrecPromotionsView), Template(RippleEffectView))
         .Name("Dialogs");
 }
 

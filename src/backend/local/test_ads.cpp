@@ -1,0 +1,137 @@
+#include "backend/local/test_ads.h"
+
+#include "platform/host/device.h"
+#include "platform/scene/screen.h"
+#include "platform/widgets/view.h"
+
+namespace Backend::TestAds {
+namespace {
+
+// A banner lies under the app's windows, a rectangle on the window that asked for it, and the rest over everything.
+constexpr int BannerOrder = 210;
+constexpr int MrecOrder = 2010;
+constexpr int FullScreenOrder = 4000;
+
+constexpr Color Night = Color::Hex(0x161A2B);
+constexpr Color Slate = Color::Hex(0x2A2F48);
+constexpr Color SlateLight = Color::Hex(0x373D5C);
+constexpr Color Bright = Color::Hex(0xF2F4FA);
+constexpr Color Muted = Color::Hex(0xB9C0D8);
+constexpr Color Accent = Color::Hex(0x8FB8FF);
+
+constexpr TextStyle Mark{{11, Weight::Bold, 1.2F}, Accent, TextAlign::Center};
+constexpr TextStyle Line{{14, Weight::Medium}, Muted};
+constexpr TextStyle Headline{{22, Weight::ExtraBold, -0.3F}, Bright, TextAlign::Center};
+
+float PixelsPerDp() {
+    return Screen::Dpi() / DeviceProfile::ReferenceDpi;
+}
+
+/// Tablets are held further away.
+float Magnification() {
+    return Device::Kind() == DeviceKind::Tablet ? 1.4F : 1;
+}
+
+Object& SpawnCanvas(int order, float pixelsPerPoint, View ad) {
+    Object& canvas = Spawn(CanvasView(order, std::move(ad)).With<Canvas>([=](Canvas& own) {
+        own.SetScaleFactor(pixelsPerPoint);
+    }));
+    canvas.KeepAcrossScenes();
+    return canvas;
+}
+
+View Clickable(View view, std::function<void()> onClick) {
+    return std::move(view).With<Button>([&](Button& button) { button.onClick.Add(button, std::move(onClick)); });
+}
+
+View TestMark() {
+    return Stack({.padding = {0, 9}, .height = 22}, Label(Mark, "TEST AD")).Background(Accent.WithAlpha(0.14F), 11);
+}
+
+View Emblem(std::string glyph, float side) {
+    return Box(Accent.WithAlpha(0.14F), side * 0.28F).Size(side).Children(Icon(std::move(glyph), side * 0.55F, Accent));
+}
+
+View Poster(std::string glyph, float emblemSide, std::string headline, std::string line) {
+    return Column({.padding = 24, .gap = 10, .align = Align::Center, .justify = Justify::Center},
+                  Emblem(std::move(glyph), emblemSide), Gap(0), Label(Headline, std::move(headline)),
+                  Label(Line.Centered(), std::move(line)), Gap(0), TestMark())
+        .Gradient(SlateLight, Slate, 18);
+}
+
+struct FullScreenAd {
+    Ref<Button> close;
+    Ref<Text> countdown;
+    Ref<Image> progress;
+};
+
+View VideoTimeline(FullScreenAd& ad) {
+    return Column({.gap = 12, .width = 300},
+                  Box(Color::White(0.14F), 3)
+                      .Height(6)
+                      .Children(Box(Accent, 3).Fill().Bind(ad.progress)),
+                  Label(Line.Centered()).Name("AdCountdown").Bind(ad.countdown));
+}
+
+View FullScreenView(FullScreenAd& ad, bool video, std::function<void()> onClick) {
+    View poster = video ? Poster("play_arrow", 96, "Rewarded video", "Watch to the end to earn your reward.")
+                        : Poster("campaign", 96, "A short break", "A full-screen ad would appear here.");
+    return Box(Night)
+        .Name(video ? "TestVideo" : "TestInterstitial")
+        .Fill()
+        .Solid()
+        .Children(Column({.gap = 28, .align = Align::Center},
+                         Clickable(std::move(poster).Name("AdContent").Size(340, 340), std::move(onClick)),
+                         video ? std::optional(VideoTimeline(ad)) : std::nullopt),
+                  Box(Color::White(0.14F), 22)
+                      .Name("CloseAd")
+                      .Size(44)
+                      .At(Anchor::TopRight, {-16, -16})
+                      .Bind(ad.close)
+                      .Children(Icon("close", 24, Bright)));
+}
+
+}  // namespace
+
+Object& SpawnBanner(std::function<void()> onClick) {
+    // Apps leave a taller strip on a tall screen, and the banner lies in the middle of it.
+    const float strip = Screen::Height() / PixelsPerDp() >= 720 ? 90 : BannerHeight;
+    View banner = Row({.padding = {0, 14}, .gap = 12, .width = 320, .height = BannerHeight},
+                      Icon("campaign", 22, Accent), Label(Line, "A banner goes here").Flex(), TestMark())
+                      .Name("TestBanner")
+                      .Background(Slate, 8)
+                      .At(Anchor::Bottom, {0, (strip - BannerHeight) / 2});
+    return SpawnCanvas(BannerOrder, PixelsPerDp() * Magnification(), Clickable(std::move(banner), std::move(onClick)));
+}
+
+Object& SpawnMrec(int top, std::optional<int> left, std::function<void()> onClick) {
+    const Rect safe = Screen::SafeArea();
+    const Vec2 offset{left ? safe.min.x + static_cast<float>(*left) : 0,
+                      safe.max.y - Screen::Height() - static_cast<float>(top)};
+    View mrec = Poster("campaign", 64, "Your ad here", "A 300 × 250 ad would appear here.")
+                    .Name("TestMrec")
+                    .Size(300, 250)
+                    .At(left ? Anchor::TopLeft : Anchor::Top, offset / PixelsPerDp());
+    return SpawnCanvas(MrecOrder, PixelsPerDp(), Clickable(std::move(mrec), std::move(onClick)));
+}
+
+Task<bool> PlayFullScreen(std::optional<double> playTime, std::function<void()> onClick) {
+    FullScreenAd ad;
+    const Ref<Object> canvas = SpawnCanvas(FullScreenOrder, PixelsPerDp() * Magnification(),
+                                           FullScreenView(ad, playTime.has_value(), std::move(onClick)));
+    ad.close->onClick.Add(*canvas, [canvas] { canvas->Destroy(); });
+
+    for (const double start = Time::Real(); canvas; co_await NextFrame()) {
+        if (!playTime) continue;
+        const double played = Time::Real() - start;
+        if (played >= *playTime) {
+            canvas->Destroy();
+            co_return true;
+        }
+        ad.progress->SetFillAmount(static_cast<float>(played / *playTime));
+        ad.countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(*playTime - played))) + " s");
+    }
+    co_return false;
+}
+
+}  // namespace Backend::TestAds

@@ -1,0 +1,34 @@
+#include "monetization/promotion/cross_promotion_mrec_controller.h"
+
+#include "monetization/ads/slot_geometry.h"
+#include "monetization/promotion/cross_promotion_controller.h"
+#include "monetization/promotion/cross_promotion_mrec.h"
+
+namespace Norvik {
+
+void NV_CrossPromotionMrecController::Show(int x, int y) {
+    Show(MrecAnchoredPosition(x, y));
+}
+
+void NV_CrossPromotionMrecController::Show(Vec2 position) {
+    mrecPosition = position;
+    ShowNextAndRotate();
+}
+
+std::vector<MrecPromotion> NV_CrossPromotionMrecController::Entries() const {
+    return NV_CrossPromotionController::instance().CrossPromotionMRECs();
+}
+
+int NV_CrossPromotionMrecController::Duration() const {
+    return NV_CrossPromotionController::instance().adsConfig.MrecDuration;
+}
+
+Ref<PromotionView> NV_CrossPromotionMrecController::CreateView(const MrecPromotion& entry) {
+    const Ref<NV_CrossPromotionMrec> mrec = Spawn(GetObject(), PromotionMrecView);
+    mrec->GetObject().SetAnchoredPosition(mrecPosition);
+    mrec->GetObject().SetScale(DPIManager::DPI_Ratio() / ScaleFactorManager::scaleFactor());
+    std::visit([&](const auto& config) { mrec->Setup(config); }, entry);
+    return mrec;
+}
+
+}  // namespace Norvik
