@@ -1,9 +1,12 @@
 #include "analytics/attribution/attribution_controller.h"
 
+#include "monetization/ads/ad_controller.h"
+
 namespace Norvik::inline Analytics {
 
-void AAttributionController::SetMediationSegmentFilters([[maybe_unused]] const Backend::TextPairs& filters) {
-    // TODO: NV_AdController::instance().SetSegmentFilters(filters), once that service is ready.
+void AAttributionController::SetMediationSegmentFilters(const Backend::TextPairs& filters) {
+    NV_AdController& ads = NV_AdController::instance();
+    ads.WhenReady(ads, [&ads, filters] { ads.SetSegmentFilters({filters.begin(), filters.end()}); });
 }
 
 }  // namespace Norvik::inline Analytics

@@ -33,9 +33,8 @@ float Magnification() {
 }
 
 Object& SpawnCanvas(int order, float pixelsPerPoint, View ad) {
-    Object& canvas = Spawn(CanvasView(order, std::move(ad)).With<Canvas>([=](Canvas& own) {
-        own.SetScaleFactor(pixelsPerPoint);
-    }));
+    Object& canvas =
+        Spawn(CanvasView(order, std::move(ad)).With<Canvas>([=](Canvas& own) { own.SetScaleFactor(pixelsPerPoint); }));
     canvas.KeepAcrossScenes();
     return canvas;
 }
@@ -67,9 +66,7 @@ struct FullScreenAd {
 
 View VideoTimeline(FullScreenAd& ad) {
     return Column({.gap = 12, .width = 300},
-                  Box(Color::White(0.14F), 3)
-                      .Height(6)
-                      .Children(Box(Accent, 3).Fill().Bind(ad.progress)),
+                  Box(Color::White(0.14F), 3).Height(6).Children(Box(Accent, 3).Fill().Bind(ad.progress)),
                   Label(Line.Centered()).Name("AdCountdown").Bind(ad.countdown));
 }
 

@@ -58,8 +58,9 @@ void NV_AdController::UpdateMetricsHistory(NV_Analytics_Ad_Type type, AdMetricTy
 
     AdMetrics* record = day.Find(type);
     if (!record) {
-        return LogException(std::runtime_error(Format("Updating adMetric history for {0}, not found in adMetricsHistory [{1}]",
-                                                      NameOf(type), ToText(adMetricsHistory))));
+        return LogException(
+            std::runtime_error(Format("Updating adMetric history for {0}, not found in adMetricsHistory [{1}]",
+                                      NameOf(type), ToText(adMetricsHistory))));
     }
     ++(record->*AdMetrics::CounterOf(metric));
     ClearOlderHistory();
@@ -67,7 +68,8 @@ void NV_AdController::UpdateMetricsHistory(NV_Analytics_Ad_Type type, AdMetricTy
 }
 
 void NV_AdController::ClearOlderHistory() {
-    std::erase_if(adMetricsHistory, [oldest = Today() - HistoryCount](const auto& day) { return day.daysFromMill < oldest; });
+    std::erase_if(adMetricsHistory,
+                  [oldest = Today() - HistoryCount](const auto& day) { return day.daysFromMill < oldest; });
 }
 
 void NV_AdController::TrySaveMetricsHistory() {

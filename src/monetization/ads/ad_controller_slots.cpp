@@ -1,3 +1,4 @@
+#include "analytics/events/event_types.h"
 #include "foundation/logging/guard.h"
 #include "foundation/utilities/norvik_utilities.h"
 #include "monetization/ads/ad_controller.h"
@@ -5,7 +6,6 @@
 #include "monetization/ads/local_mrec.h"
 #include "monetization/ads/mediation.h"
 #include "monetization/promotion/cross_promotion_controller.h"
-#include "analytics/events/event_types.h"
 #include "session/norvik_adapter.h"
 
 namespace Norvik::inline Ads {

@@ -36,22 +36,25 @@ View MetricsOverlayView(BannerBackground& overlay, Ref<FixScaleFactor> canvas) {
 
 View LocalBannerView(NV_LocalBanner& banner) {
     Ref<FixScaleFactor> canvas;
-    return ScaledCanvas(Layers::Banner).Bind(canvas).Children(
-        Template(FooterView, canvas).Hidden().Bind(banner.bannerFooter).Children(StaticBanner().Hidden().Bind(banner.localImage)),
-        Template(MetricsOverlayView, canvas));
+    return ScaledCanvas(Layers::Banner)
+        .Bind(canvas)
+        .Children(Template(FooterView, canvas)
+                      .Hidden()
+                      .Bind(banner.bannerFooter)
+                      .Children(StaticBanner().Hidden().Bind(banner.localImage)),
+                  Template(MetricsOverlayView, canvas));
 }
 
 View LocalMrecView(NV_LocalMREC& mrec) {
-    return ScaledCanvas(Layers::Mrec,
-                        Column({.gap = Space::M, .align = Align::Center, .justify = Justify::Center},
-                               Art("norvik", "AppIcon").Size(80), GameName())
-                            .Name("LocalMrec")
-                            .Gradient(Palette::Felt, Palette::FeltDark, Radius::L)
-                            .Border(Palette::OnFelt.WithAlpha(0.15F))
-                            .Size(MrecSizeInDp)
-                            .At(Anchor::Top)
-                            .Hidden()
-                            .Bind(mrec.imgMrec))
+    return ScaledCanvas(Layers::Mrec, Column({.gap = Space::M, .align = Align::Center, .justify = Justify::Center},
+                                             Art("norvik", "AppIcon").Size(80), GameName())
+                                          .Name("LocalMrec")
+                                          .Gradient(Palette::Felt, Palette::FeltDark, Radius::L)
+                                          .Border(Palette::OnFelt.WithAlpha(0.15F))
+                                          .Size(MrecSizeInDp)
+                                          .At(Anchor::Top)
+                                          .Hidden()
+                                          .Bind(mrec.imgMrec))
         .Bind(mrec.canvas);
 }
 

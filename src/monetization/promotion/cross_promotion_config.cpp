@@ -30,7 +30,8 @@ std::string ShortAppNameOf(std::string_view appName) {
 
 std::vector<CrossPromotionMoreGameAppConfig> CrossPromotionMoreGameConfig::eligibleApps() const {
     auto apps = MoreGameApps;
-    std::erase_if(apps, [](const auto& app) { return !NV_CrossPromotionController::instance().IsEligibleApp(app.AppName); });
+    std::erase_if(apps,
+                  [](const auto& app) { return !NV_CrossPromotionController::instance().IsEligibleApp(app.AppName); });
     return apps;
 }
 

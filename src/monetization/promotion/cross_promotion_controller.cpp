@@ -41,7 +41,8 @@ void NV_CrossPromotionController::GetConfigs() {
     const auto& remote = NV_RemoteConfigController::instance();
 
     AppIDs.clear();
-    for (const auto& app : remote.GetRCValueForStruct<std::vector<AppDefinition>>(RCNV_CROSS_PROMOTION_APP_DEFINITION)) {
+    for (const auto& app :
+         remote.GetRCValueForStruct<std::vector<AppDefinition>>(RCNV_CROSS_PROMOTION_APP_DEFINITION)) {
         AppIDs.emplace(app.AppName, app.AppID());
     }
     adsConfig = remote.GetRCValueForObject<CrossPromotionAdsConfig>(RCNV_CROSS_PROMOTION_ADS);
@@ -69,7 +70,8 @@ bool NV_CrossPromotionController::Validate(const CrossPromotionAdReplacementCond
     const bool valid = replacement.Condition.IsValid();
     const bool drawn = NorvikUtilities::CheckProbability(replacement.ReplacementProbability);
     Debug::LogFormat(
-        this, "Banner replacement with CrossPromotion - Condition {0}. Probability checked at {1} with {2}% probability",
+        this,
+        "Banner replacement with CrossPromotion - Condition {0}. Probability checked at {1} with {2}% probability",
         valid, drawn, replacement.ReplacementProbability);
     return valid && drawn;
 }

@@ -18,8 +18,7 @@ View MrecPromotionsView(NV_CrossPromotionMrecController& /*controller*/) {
 
 View PromotionBannerView(NV_CrossPromotionBanner& banner) {
     return Tappable("PromoBanner",
-                    Row({.padding = {Space::XS, Space::M}, .gap = Space::M},
-                        DynamicImage().Size(30).Bind(banner.Icon),
+                    Row({.padding = {Space::XS, Space::M}, .gap = Space::M}, DynamicImage().Size(30).Bind(banner.Icon),
                         Localized(Type::Strong.In(Palette::OnFelt)).Flex().OneLine().Bind(banner.Title),
                         Icon("chevron_right", 20, Palette::OnFeltMuted))
                         .Size(BannerSize)
@@ -28,11 +27,12 @@ View PromotionBannerView(NV_CrossPromotionBanner& banner) {
 }
 
 View PromotionMrecView(NV_CrossPromotionMrec& mrec) {
-    View button = Row({.padding = {0, Space::L}, .gap = Space::S, .height = Frame::Touch, .justify = Justify::Center},
-                      DynamicImage().Size(20).Bind(mrec.ButtonIcon),
-                      Localized(Type::SmallAction.In(Palette::Card), "NV_Promo_Install").OneLine().Bind(mrec.ButtonText))
-                      .Background(Palette::Primary, Radius::M)
-                      .Bind(mrec.ButtonBackground);
+    View button =
+        Row({.padding = {0, Space::L}, .gap = Space::S, .height = Frame::Touch, .justify = Justify::Center},
+            DynamicImage().Size(20).Bind(mrec.ButtonIcon),
+            Localized(Type::SmallAction.In(Palette::Card), "NV_Promo_Install").OneLine().Bind(mrec.ButtonText))
+            .Background(Palette::Primary, Radius::M)
+            .Bind(mrec.ButtonBackground);
 
     return OnCard(Column({.padding = Space::L, .gap = Space::XS},
                          DynamicImage().Size(80).AlignSelf(Align::Center).Bind(mrec.AppIcon), Gap(0),

@@ -1,9 +1,9 @@
 #include "session/home/main_menu_controller.h"
 
-#include "monetization/ads/ad_slots_view.h"
 #include "analytics/attribution/appsflyer_invite_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/settings/game_settings.h"
+#include "monetization/ads/ad_slots_view.h"
 #include "platform/core/rounding.h"
 #include "platform/scene/tween.h"
 #include "session/norvik_adapter.h"
