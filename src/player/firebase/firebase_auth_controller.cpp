@@ -19,8 +19,9 @@ std::string Indent(int level) {
     return std::string(2 * static_cast<std::size_t>(level), ' ');
 }
 
-/// Why a task that has ended did not succeed.
-std::string FailureOf(const Task<FirebaseUser>& task, std::string_view operation) {
+/// How a task has ended, in words for the log.
+std::string LogTaskCompletion(const Task<FirebaseUser>& task, std::string_view operation) {
+    if (task.Succeeded()) return Concat(operation, " completed");
     if (task.IsCancelled()) return Concat(operation, " canceled.");
     try {
         std::rethrow_exception(task.Error());
@@ -52,7 +53,7 @@ Task<> NV_FirebaseAuthController::FirebaseLogin() {
 
 void NV_FirebaseAuthController::HandleSignInWithUser(const Task<FirebaseUser>& task) {
     if (task.Succeeded()) return OnFirebaseLoginComplete();
-    LogError("Firebase Login failed with message: " + FailureOf(task, "Sign-in"));
+    LogError("Firebase Login failed with message: " + LogTaskCompletion(task, "Sign-in"));
 }
 
 void NV_FirebaseAuthController::OnFirebaseLoginComplete() {

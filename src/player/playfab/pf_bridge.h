@@ -25,10 +25,11 @@ struct OutgoingAPICounter {
 class PF_Bridge {
 public:
     /// The details, the operation and the style.
-    using Report = Event<const std::string&, PlayFabAPIMethods, MessageDisplayStyle>;
+    using CallbackSuccess = Event<const std::string&, PlayFabAPIMethods, MessageDisplayStyle>;
+    using PlayFabErrorHandler = CallbackSuccess;
 
-    static inline Static<Report> OnPlayfabCallbackSuccess;
-    static inline Static<Report> OnPlayFabCallbackError;
+    static inline Static<CallbackSuccess> OnPlayfabCallbackSuccess;
+    static inline Static<PlayFabErrorHandler> OnPlayFabCallbackError;
 
     static void RaiseCallbackSuccess(const std::string& details, PlayFabAPIMethods method, MessageDisplayStyle style);
     static void RaiseCallbackError(const std::string& details, PlayFabAPIMethods method, MessageDisplayStyle style);
