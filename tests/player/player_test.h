@@ -8,10 +8,12 @@
 #include "platform/core/json.h"
 #include "platform/io/files.h"
 #include "platform/widgets/stage.h"
+#include "platform/widgets/view.h"
 #include "player/playfab/playfab_controller.h"
 #include "player/user_data.h"
 #include "session/launched_game_info.h"
 #include "support/app_test.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
 
 namespace Norvik {
 
@@ -64,7 +66,7 @@ protected:
     }
 };
 
-/// The records in a run with no scene, in which only the services that a test starts are running.
+/// The records in a run with the dialog canvas but no scene, in which only the services that a test starts are running.
 class PlayerTest : public PlayerAppTest {
 protected:
     void SetUp() override { Open(); }
@@ -72,6 +74,7 @@ protected:
     void Open() {
         Launch();
         UserData::Initialize();
+        Spawn(Template(DialogCanvasView));
     }
 
     void Reopen(double daysLater = 0, std::initializer_list<std::string_view> lostFiles = {}) {

@@ -55,7 +55,8 @@ TEST_F(PlayFab, StartUpWaitsForTheConnectionThenLogsInAndBacksUp) {
     Pass(1);
 
     EXPECT_NE(UserData::playfabPlayerId(), "");
-    EXPECT_THAT(ServerBackup(), testing::HasSubstr(R"({"statTypeStr":"Session","value":1,"connectedAchievements":[]})"));
+    EXPECT_THAT(ServerBackup(),
+                testing::HasSubstr(R"({"statTypeStr":"Session","value":1,"connectedAchievements":[]})"));
     EXPECT_EQ(ValueOf(Statistic::HackCount), std::nullopt);
 }
 
@@ -185,7 +186,8 @@ TEST_F(PlayFab, AStatisticsPushMarksWhatWasSent) {
     PlayGame(true);
     PlayGame(true);
     Pass(0.5);
-    EXPECT_THAT(ServerStatistics(), ElementsAre(Pair("GamesWon", 1), Pair("GamesWon_Daily", 1), Pair("GamesWon_Weekly", 1)));
+    EXPECT_THAT(ServerStatistics(),
+                ElementsAre(Pair("GamesWon", 1), Pair("GamesWon_Daily", 1), Pair("GamesWon_Weekly", 1)));
     EXPECT_FALSE(Stats().IsSynced());
 
     Clock::Advance(TimeSpan::FromDays(1));

@@ -123,7 +123,8 @@ TEST_F(Records, ANotificationPreferenceIsANameOrANumber) {
 
 TEST_F(Records, VersionsOfEarlyReleasesAreConverted) {
     driver.Quit();
-    const Json record{{"AppVersion", 12}, {"SDKVersion", 123}, {"SDKInstallVersion", 150}, {"AppInstallVersion", "0.9.1"}};
+    const Json record{
+        {"AppVersion", 12}, {"SDKVersion", 123}, {"SDKInstallVersion", 150}, {"AppInstallVersion", "0.9.1"}};
     Files::Write(FileOf("Prefs"), ToCbor({{"type", "UserPreferences"}, {"version", 1}, {"record", record}}));
 
     Open();

@@ -178,10 +178,10 @@ TEST_F(Statistics, ScreenViewsIgnoreCaseAndRepeatsAndEndWithTheRun) {
 TEST_F(Statistics, PersonasRiseWithEngagementAndPurchases) {
     Stats().GetUserStatistic(Statistic::GemsPurchased).UpdateStatistic(101);
     for (int game = 0; game < 9; ++game) PlayGame(true);
-    EXPECT_THAT(Stats().personas, ElementsAre(Persona::Default, Persona::New_Onboarded, Persona::User_New_Engaged,
-                                              Persona::User_New_Purchaser, Persona::Power_User_New,
-                                              Persona::Super_User_New, Persona::User_D1_Engaged_High,
-                                              Persona::User_D3_Engaged_High));
+    EXPECT_THAT(Stats().personas,
+                ElementsAre(Persona::Default, Persona::New_Onboarded, Persona::User_New_Engaged,
+                            Persona::User_New_Purchaser, Persona::Power_User_New, Persona::Super_User_New,
+                            Persona::User_D1_Engaged_High, Persona::User_D3_Engaged_High));
     Reopen(4);
     EXPECT_EQ(Stats().maxPersona(), Persona::Super_User_New);
 }
