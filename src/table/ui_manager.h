@@ -110,6 +110,9 @@ public:
     Ref<ChangeLayersForDragging> changeLayersForDragging;
 
     Ref<Button> passButton, knockButton, ginButton, bigGinButton, playSelectedButton;
+    Ref<Button> menuButton, customizeButton, scoreSheetButton;
+    /// Taps on these are answered by showing what may be done.
+    std::vector<Ref<TapTarget>> guides;
     Ref<Button> undoMoveBtn, hintButton, historyBtn, reshuffleBtn, restartRoundButton;
     /// The marks of the hints.
     Ref<Object> passOutline, knockOutline, deckOutline, tableCardOutline;
@@ -138,6 +141,7 @@ private:
     void OnCreated() override;
     void InitializeVarsForAnimations();
 
+    void ListenToControls();
     void ShowPowerUps();
     void ShowPrompt();
     void KnockButtonAvailable(bool available);
@@ -145,16 +149,19 @@ private:
     void UnHighlightAllGuides();
     void SwitchPilesOff();
 
-    /// Every flight begins so: the finger is kept out, and no card stays lifted.
+    /// Every flight begins so: the finger is kept out, and no card stays lifted or marked.
     void BeginAnimation(CardAnimation kind);
     Task<> DealAnimationEnumerator(Cards playerHand, Cards opponentHand, Callback callback);
     void TurnUpcard(const CardPtr& card);
+    void CarryCard(const CardPtr& card, const CardPlace& from, const CardPlace& to, Callback onArrival);
     void FlyDrawnCard(Seat seat);
     void AwaitDiscard();
 
     Task<> UndoMoves(Callback callback, Moves history);
     Task<> UndoEnemyMove(Move target, CardPtr uncovered);
-    Task<> UndoPlayerMove(Move target, CardPtr uncovered);
+    void UndoPlayerMove(const Move& target, const CardPtr& uncovered, Callback then);
+    void UndoDraw(UIPlayer& hand, const Move& target, Callback then);
+    void EndUndoAnimation(const Callback& callback);
 
     State uiState = State::pass;
     bool doubleTap = false;

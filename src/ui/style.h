@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 
@@ -37,6 +39,8 @@ inline constexpr Color OnFelt = Paper;
 inline constexpr Color OnFeltMuted = Color::Hex(0xD5E6DE);
 inline constexpr Color UserOnFelt = Color::Hex(0x8AF0C2);
 inline constexpr Color OpponentOnFelt = Color::Hex(0xE2C2F6);
+/// The stripes of the melds in a hand.
+inline constexpr std::array Melds{Gold, Color::Hex(0x4FC3F7), Color::Hex(0xFF8A80), Color::Hex(0xB388FF)};
 /// Behind counters and round buttons.
 inline constexpr Color Well = Color::Black(0.3F);
 /// The top bar and the banner's strip.
@@ -94,6 +98,7 @@ namespace Elevation {
 inline constexpr Shadow Card{Palette::Ink.WithAlpha(0.16F), 3, {0, -1.5}};
 inline constexpr Shadow Button{Color::Black(0.22F), 4, {0, -2.5}};
 inline constexpr Shadow Thumb{Color::Black(0.4F), 2, {0, -1}};
+inline constexpr Shadow PlayingCard{Color::Black(0.3F), 2.5F, {-0.5, -1}, -0.5F};
 inline constexpr Shadow Raised{Color::Black(0.3F), 5, {0, -3}};
 inline constexpr Shadow Window{Color::Black(0.35F), 24, {0, -8}};
 

@@ -16,3 +16,6 @@ Norvik::ABAddress BackAddress(Seat seat);
 View CardPicture(Norvik::ABAddress address = {});
 /// A soft light in the shape of a card, filling its parent.
 View CardGlow(Color color, float reach);
+/// A ring around its parent, to lie behind that. It starts hidden.
+View HintMark(float radius = CardRadius);
+void ColorMark(Image& mark, Color color);

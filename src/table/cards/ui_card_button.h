@@ -84,6 +84,7 @@ public:
     void OnDropFailed() override;
 
     Ref<Button> button;
+    Ref<AlphaGroup> group;
     Ref<DragAndDrop> dragAndDropFunctionality;
     /// The part that flips.
     Ref<Object> contents;
@@ -106,7 +107,7 @@ private:
     UIManager& Table() const;
     void ShowPicture(Norvik::ABAddress address);
     Tween FlyToGhost(bool applyMeldScale);
-    void FlyBack(float seconds);
+    void FlyBack();
     void ShowCardNormal();
     void ShowCardInSet();
     void OnBeginDrag();
@@ -115,7 +116,8 @@ private:
     CardPtr shownCard;
     CardPlace ghost;
     CardSpeed speed;
-    std::function<void(CardPtr)> callback;
+    std::function<void(CardPtr)> chosenCallback;
+    Task<> backChange;
     bool isSelected = false;
     bool doubleTap = false;
     bool flippedDown = false;

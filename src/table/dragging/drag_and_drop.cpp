@@ -1,0 +1,49 @@
+#include "table/dragging/drag_and_drop.h"
+
+#include "platform/core/console.h"
+#include "platform/scene/tween.h"
+#include "table/dragging/drop_areas.h"
+#include "table/dragging/dropable_item.h"
+
+namespace {
+
+constexpr float StraightenSeconds = 0.1F;
+/// The share of the way to the finger that the object covers in a second, at its present pace.
+constexpr float Eagerness = 10;
+
+}  // namespace
+
+void DragAndDrop::OnDragStart(const PointerEvent& event) {
+    Tween::CancelAll(*this);
+    Tween::Rotate(*this, 0, StraightenSeconds);
+    positionOfFinger = GetObject().Position() - event.pressPosition;
+    dropSucceed = false;
+    SetDragging(true);
+    beginDrag.Raise();
+    Console::Write("OnBeginDrag");
+}
+
+void DragAndDrop::OnFrame() {
+    if (!dragging) return;
+    const float share = std::clamp(Time::Delta() * Eagerness, 0.0F, 1.0F);
+    GetObject().SetPosition(Lerp(GetObject().Position(), Pointer::Position() + positionOfFinger, share));
+}
+
+void DragAndDrop::OnDragEnd(const PointerEvent&) {
+    SetDragging(false);
+    endDrag.Raise();
+    // The turn may have ended under the finger.
+    const Ref<IDropableItem> dropableItem = GetObject().Get<IDropableItem>();
+    dropSucceed && IsEnabled() ? dropableItem->OnDropSucceed() : dropableItem->OnDropFailed();
+    Console::Write("OnEndDrag");
+}
+
+void DragAndDrop::SetDragging(bool value) {
+    dragging = value;
+    if (const auto areas = DropAreasHandler::instance()) areas->ItemIsDragged(value);
+
+    // Or the object would hide the areas under it from the finger.
+    auto& myCanvasGroup = GetObject().GetOrAdd<AlphaGroup>();
+    myCanvasGroup.SetInteractable(!value);
+    myCanvasGroup.SetBlocksTouches(!value);
+}
