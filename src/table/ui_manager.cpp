@@ -11,7 +11,6 @@
 #include "table/hands/ui_player.h"
 #include "table/history/history_popup.h"
 #include "table/scene/turn_prompt.h"
-ROUNDS_INCLUDES
 #include "ui/bundles/audio_clip_ab.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 
@@ -28,9 +27,7 @@ void ShowInFrame(Text& label, int figure, bool active) {
 
 void UIManager::OnCreated() {
     if (const auto topBar = TopMenuBar::instance()) topBar->SetHomeButtonListener(Guarded([this] { QuitGame(); }));
-    gameScorePopUp->OnExpandedComplete.Add(*this, [this](bool expanded) {
-        if (!expanded) gameScorePopUp->Hide();
-    });
+    // TODO: on gameScorePopUp->OnExpandedComplete(false), gameScorePopUp->Hide().
     InitializeVarsForAnimations();
     ListenToControls();
 }
@@ -41,7 +38,7 @@ void UIManager::InitializeVarsForAnimations() {
 }
 
 void UIManager::FadeIn() {
-    fadeElements->FadeIn();
+    // TODO: fadeElements->FadeIn();
 }
 
 void UIManager::InitializePlayersCards() {
@@ -91,8 +88,8 @@ void UIManager::UpdatePlayersHand(const Cards& hand, Seat seat) {
     uiPlayers[seat]->UpdateHand(hand);
 }
 
-void UIManager::UpdateScores(int user, int opponent) {
-    scoreBar->UpdateScores(user, opponent);
+void UIManager::UpdateScores(int /*user*/, int /*opponent*/) {
+    // TODO: scoreBar->UpdateScores(user, opponent);
 }
 
 void UIManager::UpdatePlayerPlaying(Seat /*seat*/) {
@@ -108,10 +105,12 @@ void UIManager::ShowWhoIfPlaying(std::optional<Seat> seat) {
 
 void UIManager::ShowAIPassedBanner() {
     opponentPassedBanner->SetActive(true);
+    After(*this, 2, [this] { opponentPassedBanner->SetActive(false); });  // TODO: goes once it has FadeOutAfterTime.
 }
 
 void UIManager::ShowAIKnockedBanner() {
     opponentKnockedBanner->SetActive(true);
+    After(*this, 1, [this] { opponentKnockedBanner->SetActive(false); });  // TODO: goes once it has FadeOutAfterTime.
     PlaySound(SoundEffect::Knock);
 }
 
@@ -123,19 +122,21 @@ void UIManager::UnColorAllPlayerCards(Seat seat) {
     uiPlayers[seat]->HideMeldColorOfAllCards();
 }
 
-void UIManager::ShowMeldsCombinationScreen(Showdown showdown) {
+void UIManager::ShowMeldsCombinationScreen(Showdown /*showdown*/) {
     BlockInteractions(true);
     SetUserHandInteractable(false);
     UpdateDeadwood(0, Seat::User, false);
-    meldsScreen->StartMeldsScreenAnimation(std::move(showdown));
+    // TODO: meldsScreen->StartMeldsScreenAnimation(std::move(showdown)); in place of these two lines.
+    Dealer& dealer = Game::Manager().dealer;
+    dealer.scoreCalculator().CheckIfGameEnded() ? dealer.GameEnded() : ShowScorePopUp();
 }
 
 void UIManager::ShowScorePopUp() {
-    endOfRoundScorePopUp->Show();
+    Game::Manager().RequestStartNewRound();  // TODO: endOfRoundScorePopUp->Show(); instead.
 }
 
 void UIManager::ShowGameOverPopUp() {
-    endOfGameScorePopUp->Show();
+    After(*this, 1, [this] { QuitGame(); });  // TODO: endOfGameScorePopUp->Show(); instead.
 }
 
 void UIManager::ShowTrickHistory() {
@@ -151,12 +152,11 @@ void UIManager::OnSettingsClicked() {
 }
 
 void UIManager::OnRestartCheatBtnClicked() {
-    restartPopUp->Show();
+    // TODO: restartPopUp->Show();
 }
 
 void UIManager::OnGameScoreSheetBtnClicked() {
-    gameScorePopUp->Show();
-    gameScorePopUp->SetExpanded(true);
+    // TODO: gameScorePopUp->Show(); gameScorePopUp->SetExpanded(true);
 }
 
 void UIManager::QuitGame() {

@@ -20,7 +20,7 @@ void DragAndDrop::OnDragStart(const PointerEvent& event) {
     dropSucceed = false;
     SetDragging(true);
     beginDrag.Raise();
-    Console::Write("OnBeginDrag");
+    Console::Log("OnBeginDrag");
 }
 
 void DragAndDrop::OnFrame() {
@@ -35,7 +35,7 @@ void DragAndDrop::OnDragEnd(const PointerEvent&) {
     // The turn may have ended under the finger.
     const Ref<IDropableItem> dropableItem = GetObject().Get<IDropableItem>();
     dropSucceed && IsEnabled() ? dropableItem->OnDropSucceed() : dropableItem->OnDropFailed();
-    Console::Write("OnEndDrag");
+    Console::Log("OnEndDrag");
 }
 
 void DragAndDrop::SetDragging(bool value) {
