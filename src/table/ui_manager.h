@@ -64,6 +64,8 @@ public:
 
     // ui_manager_controls.cpp: what the user may do, and doing it.
     State ui_State() const override { return uiState; }
+    /// Whether the next step is a move of the user's.
+    bool AwaitsMove() const;
     void ChangeUIState(State state) override;
     void BlockInteractions(bool stop) override;
     void DeactivateButtons() override;

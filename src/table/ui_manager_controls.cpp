@@ -39,6 +39,11 @@ void UIManager::ListenToControls() {
     scoreSheetButton->onClick.Add(*this, &UIManager::OnGameScoreSheetBtnClicked);
 }
 
+bool UIManager::AwaitsMove() const {
+    if (raycastBlocker->IsActiveSelf()) return false;
+    return uiState == State::throwCard || deckButton->button->IsInteractable() || passButton->IsRunning();
+}
+
 void UIManager::ChangeUIState(State state) {
     uiState = state;
     const bool isDiscarding = state == State::throwCard;
@@ -137,7 +142,7 @@ void UIManager::UnHighlightAllGuides() {
 
 void UIManager::HighlightActionToTake() {
     if (uiState == State::throwCard) return uiPlayers.user->Blink();
-    for (const Ref<UIPile> pile : {Ref<UIPile>(cardOnTableButton), Ref<UIPile>(deckButton)}) {
+    for (const Ref<UIPile>& pile : {Ref<UIPile>(cardOnTableButton), Ref<UIPile>(deckButton)}) {
         if (pile->button->IsInteractable()) pile->Blink();
     }
 }

@@ -5,6 +5,7 @@ void AddInput(Repertoire& repertoire);
 void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
 void AddMelds(Repertoire& repertoire);
+void AddPlay(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
 
 Repertoire FullRepertoire() {
@@ -13,6 +14,7 @@ Repertoire FullRepertoire() {
     AddLifecycle(repertoire);
     AddLooking(repertoire);
     AddMelds(repertoire);
+    AddPlay(repertoire);
     AddServices(repertoire);
     return repertoire;
 }

@@ -90,7 +90,7 @@ void Driver::Print(std::string_view line) {
 
 void Driver::StepApp() {
     Start();
-    Stage::Step(FrameSeconds);
+    stepStage ? stepStage() : Stage::Step(FrameSeconds);
     ThrowUnhandled();
     for (const auto& check : repertoire.invariants) check();
 }

@@ -47,6 +47,8 @@ public:
     /// Changes hold from the next launch.
     DriverOptions options;
     Repertoire repertoire = FullRepertoire();
+    /// If set, it steps the stage in the driver's place, for example to time that.
+    std::function<void()> stepStage;
 
 private:
     void StepApp();

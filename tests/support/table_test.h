@@ -1,0 +1,38 @@
+#pragma once
+
+#include "drive/table_check.h"
+#include "game/card_notation.h"
+#include "game/game.h"
+#include "platform/io/data_folder.h"
+#include "platform/io/preferences.h"
+#include "session/norvik_adapter.h"
+#include "support/app_test.h"
+#include "support/prepared_game.h"
+#include "table/ui_manager.h"
+
+/// The whole app, at the table. Whenever that comes to wait for the user, the driver checks its cards.
+class TableTest : public AppTest {
+protected:
+    /// Continues that game from the home screen.
+    void Continue(const PreparedGame& game) {
+        Launch();
+        game.SaveIn(DataFolder::Path());
+        Preferences::SetInt(Norvik::NorvikAdapter::GetGameModePendingAlias(ComputerMode), 1);
+        Until("Home");
+        Norvik::NorvikAdapter::instance().ContinueGame(ComputerMode);
+        Until("GamePlay");
+        Wait(1);
+    }
+
+    /// Until the user may move, and the cards lie still.
+    void AwaitTurn() {
+        ASSERT_TRUE(WaitFor([] { return Table().AwaitsMove(); }));
+        Wait(0.5);
+    }
+
+    static UIManager& Table() { return *CurrentTable(); }
+    static Dealer& TheDealer() { return Game::Manager().dealer; }
+    static std::string UsersHand() { return NotationOf(TheDealer().ReturnPlayer(Seat::User).hand); }
+
+    static constexpr int ComputerMode = 0;
+};

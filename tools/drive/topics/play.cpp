@@ -1,0 +1,128 @@
+#include <array>
+
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "drive/table_check.h"
+#include "game/card_notation.h"
+#include "game/game.h"
+#include "platform/core/enum_names.h"
+#include "platform/scene/scenes.h"
+#include "session/norvik_adapter.h"
+#include "table/ui_manager.h"
+
+namespace {
+
+/// What leads on towards the table, or gets something out of its way. The first that is in reach is tapped.
+constexpr std::array KnownButtons{
+    "Accept", "Collect", "Continue", "NewGame", "OK", "Later", "No", "MenuHome", "Close", "PlayComputer",
+};
+
+constexpr double GlanceSeconds = 0.25;
+constexpr double LongestStall = 180;
+/// Every so many moves are made by a drag, and the others by a tap.
+constexpr int MovesPerDrag = 3;
+
+bool TapIfInReach(Driver& driver, std::string_view name) {
+    for (const Sighting& sighting : Sight::Find(name)) {
+        if (const auto point = Sight::ReachOf(sighting).point) return driver.TapAt(*point), true;
+    }
+    return false;
+}
+
+bool IsInReach(std::string_view name) {
+    return std::ranges::any_of(Sight::Find(name), [](const Sighting& seen) { return Sight::ReachOf(seen).point.has_value(); });
+}
+
+bool HasMatchEnded() {
+    return Game::HasManager() && Game::Manager().dealer.HasGameEnded();
+}
+
+/// A control, and where to drag it, if it can be dragged.
+struct Choice {
+    std::string control;
+    std::string target;
+};
+
+/// The move that the hint would suggest.
+Choice ChooseMove(const UIManager& table) {
+    Player& user = Game::Manager().dealer.ReturnPlayer(Seat::User);
+    const Choice takeDiscard{"DiscardPile", "Hand"};
+    switch (table.ui_State()) {
+        case UIManager::State::pass: return user.PassOrGetTableCardHint() ? takeDiscard : Choice{"Pass"};
+        case UIManager::State::getCard: return user.GetDeckOrTableCardHint() ? takeDiscard : Choice{"Stock", "Hand"};
+        default:
+            const CardPtr card = user.ChooseCardToThrowHint();
+            return card ? Choice{"Hand/" + NotationOf(*card), "DiscardPile"} : Choice{NameOf(user.KnockTest())};
+    }
+}
+
+class MatchPlayer {
+public:
+    explicit MatchPlayer(Driver& driver) : driver(driver) {}
+
+    void PlayMatch() {
+        Proceed([] { return !HasMatchEnded(); });
+        Proceed(HasMatchEnded);
+    }
+
+private:
+    void Proceed(bool (*isDone)()) {
+        for (double lastMove = Time::Real(); !isDone();) {
+            if (TryToMove()) {
+                lastMove = Time::Real();
+            } else if (Time::Real() - lastMove > LongestStall) {
+                throw DriveError(fmt::format("no move could be made for {} s (scene {})", LongestStall, Scenes::ActiveName()));
+            } else {
+                TapKnownButton();
+                std::ignore = driver.WaitFor(isDone, GlanceSeconds);
+            }
+        }
+    }
+
+    bool TryToMove() {
+        const UIManager* table = CurrentTable();
+        if (!table || !table->AwaitsMove()) return false;
+        if (TapIfInReach(driver, "Table/Discard")) return true;
+
+        const Choice choice = ChooseMove(*table);
+        if (!IsInReach(choice.control)) return false;
+        if (!choice.target.empty() && ++moves % MovesPerDrag == 0) {
+            driver.Drag(choice.control, choice.target);
+        } else {
+            driver.Tap(choice.control);
+        }
+        return true;
+    }
+
+    void TapKnownButton() {
+        // After an online match, "New game" would offer another of those.
+        const bool leavesOnlineMatch =
+            HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType == Norvik::GameStartedType::Online;
+        if (leavesOnlineMatch && !IsInReach("MenuHome") && TapIfInReach(driver, "TopBar/Menu")) return;
+        std::ignore = std::ranges::any_of(KnownButtons, [&](const char* name) { return TapIfInReach(driver, name); });
+    }
+
+    Driver& driver;
+    int moves = 0;
+};
+
+void Play(Driver& driver, ScriptLine& line) {
+    const int matches = line.Count();
+    MatchPlayer player(driver);
+    for (int match = 0; match < matches; ++match) player.PlayMatch();
+    driver.Print(fmt::format("played {}", matches));
+}
+
+}  // namespace
+
+void AddPlay(Repertoire& repertoire) {
+    repertoire.commands["play"] = {"MATCHES", Play};
+
+    // Whoever makes the moves, the cards are checked each time the table comes to wait for the next.
+    repertoire.invariants.emplace_back([wasWaiting = false]() mutable {
+        const UIManager* table = CurrentTable();
+        const bool isWaiting = table && table->AwaitsMove();
+        if (!std::exchange(wasWaiting, isWaiting) && isWaiting) CheckCardsOnScreen(*table);
+    });
+}
