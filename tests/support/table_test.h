@@ -16,7 +16,7 @@ protected:
     /// Continues that game from the home screen.
     void Continue(const PreparedGame& game) {
         Launch();
-        game.SaveIn(DataFolder::Path());
+        game.SaveIn(DataFolder::Root());
         Preferences::SetInt(Norvik::NorvikAdapter::GetGameModePendingAlias(ComputerMode), 1);
         Until("Home");
         Norvik::NorvikAdapter::instance().ContinueGame(ComputerMode);

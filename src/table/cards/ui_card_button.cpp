@@ -77,7 +77,7 @@ void UICardButton::FlipCard(bool up) {
     Tween::CancelAll(contents);
     const float seconds = speed.flipDuration;
     Tween::Flip(contents, 90, seconds).Delayed(FlipDelay).OnComplete([this, up, seconds] {
-        up && shownCard ? ShowCard(*shownCard) : FaceDown();
+        up&& shownCard ? ShowCard(*shownCard) : FaceDown();
         Tween::Flip(contents, 0, seconds);
     });
 }

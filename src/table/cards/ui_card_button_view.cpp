@@ -14,8 +14,7 @@ View MeldStripe() {
 }  // namespace
 
 View UICardButtonView(UICardButton& card) {
-    View contents = Group(HintMark().Bind(card.outline),
-                          CardPicture().Bind(card.cardImageAB),
+    View contents = Group(HintMark().Bind(card.outline), CardPicture().Bind(card.cardImageAB),
                           MeldStripe().Bind(card.colorOfMeld).Hidden());
     return Group(contents.Fill().Bind(card.contents))
         .Name("Card")

@@ -36,8 +36,7 @@ View HandView(UIPlayer& hand, std::string name, std::optional<View> highlight, V
             .At(Anchor::Left, {areaWidth / 2, 0})
             .With<SetPlayerHandAreaSize>([&](SetPlayerHandAreaSize& size) { size.maxWidth = areaWidth; })
             .Bind(alignment.playerHandArea),
-        View().At(Anchor::Center, {start, 0}).Bind(alignment.startPosition),
-        std::move(highlight),
+        View().At(Anchor::Center, {start, 0}).Bind(alignment.startPosition), std::move(highlight),
         Group(std::move(cards)).Name(std::move(name)).Fill().Bind(hand.handParent));
 }
 

@@ -34,7 +34,8 @@ Views MarksOf(HistoryCard::Marks& marks, Seat seat) {
     views.push_back(At(StockX, side * 82, arrow(true).Name("FromStock").Bind(marks.deckArrow)));
     views.push_back(At(PileX, side * 82, arrow(true).Name("FromPile").Bind(marks.tableArrow)));
     views.push_back(At(ThrownX, side * 90, arrow(false).Name("ToPile").Bind(marks.thrownArrow)));
-    views.push_back(At(0, side * 114, Localized(Type::Strong.In(color), isUser ? "GM_History_You" : "GM_History_Opponent")));
+    views.push_back(
+        At(0, side * 114, Localized(Type::Strong.In(color), isUser ? "GM_History_You" : "GM_History_Opponent")));
     return views;
 }
 
@@ -45,16 +46,14 @@ View SmallCardView(std::string name, Ref<UICard>& card) {
 }  // namespace
 
 View HistoryCardView(HistoryCard& page) {
-    return Column(
-        {.gap = Space::M},
-        Group(At(StockX, 0, SmallCardView("StockCard", page.deckCard)),
-              At(PileX, 0, SmallCardView("TableCard", page.table)),
-              At(ThrownX, 0, SmallCardView("ThrownCard", page.thrown).Bind(page.thrownCardSection)),
-              MarksOf(page.marks.opponent, Seat::Opponent),
-              MarksOf(page.marks.user, Seat::User))
-            .Height(268)
-            .Gradient(Palette::Felt, Palette::FeltDark, Radius::M),
-        Localized(Type::Body.Centered()).Name("Summary").Height(22).OneLine().Bind(page.summary));
+    return Column({.gap = Space::M},
+                  Group(At(StockX, 0, SmallCardView("StockCard", page.deckCard)),
+                        At(PileX, 0, SmallCardView("TableCard", page.table)),
+                        At(ThrownX, 0, SmallCardView("ThrownCard", page.thrown).Bind(page.thrownCardSection)),
+                        MarksOf(page.marks.opponent, Seat::Opponent), MarksOf(page.marks.user, Seat::User))
+                      .Height(268)
+                      .Gradient(Palette::Felt, Palette::FeltDark, Radius::M),
+                  Localized(Type::Body.Centered()).Name("Summary").Height(22).OneLine().Bind(page.summary));
 }
 
 View HistoryPopUpView(HistoryPopUP& history) {

@@ -23,8 +23,7 @@ View PileView(Ref<Pile>& pile, std::string name, Ref<Object>& hintMark, View ben
     const Vec2 size = TableLayout::Current().pileSize;
     pile = top.GetObject().Add<Pile>();
     return Group(CardGlow(Palette::UserOnFelt.WithAlpha(0.8F), 12).Alpha(0).Bind(pile->highlight),
-                 HintMark().Fill(-2).Bind(hintMark),
-                 beneath.Fill(),
+                 HintMark().Fill(-2).Bind(hintMark), beneath.Fill(),
                  top.Name(std::move(name)).Size(size).Bind(pile->button).Bind(pile->dragAndDrop))
         .Size(size)
         .Bind(pile->sceneObject);
@@ -37,8 +36,7 @@ View StockCard(Ref<ImageAB>& picture, float depth) {
 }
 
 View StockView(UIManager& table) {
-    View beneath = Group(StockCard(table.deckFourthImage, 2),
-                         StockCard(table.deckThirdImage, 1),
+    View beneath = Group(StockCard(table.deckFourthImage, 2), StockCard(table.deckThirdImage, 1),
                          StockCard(table.deckSecondImage, 0));
     return PileView(table.deckButton, "Stock", table.deckOutline, std::move(beneath), StockCard(table.deckTopImage, 0))
         .Bind(table.deckRect);
@@ -49,8 +47,7 @@ View DiscardPileView(UIManager& table) {
     View second = Template(UICardView, size).Bind(table.discardPileSecondCard);
     View buried = Box(Palette::Paper, CardRadius).Fill(1).Shadow(Elevation::PlayingCard).Rotation(BuriedCardTilt);
     View beneath = Group(Box(Palette::Well, CardRadius).Fill(2),
-                         buried.Bind(table.discardPileSecondCard->shadow).Hidden(),
-                         std::move(second));
+                         buried.Bind(table.discardPileSecondCard->shadow).Hidden(), std::move(second));
     return PileView(table.cardOnTableButton, "DiscardPile", table.tableCardOutline, std::move(beneath),
                     Template(UICardView, size).Bind(table.cardsOnTable))
         .Bind(table.discardCardsRect);
@@ -60,8 +57,7 @@ View DiscardPileView(UIManager& table) {
 
 View PilesView(UIManager& table) {
     const TableLayout& layout = TableLayout::Current();
-    return Group(Placed(layout.stock, StockView(table)),
-                 Placed(layout.discardPile, DiscardPileView(table)),
+    return Group(Placed(layout.stock, StockView(table)), Placed(layout.discardPile, DiscardPileView(table)),
                  Template(UICardButtonView).Bind(table.uiCardTool))
         .Name("Piles")
         .Fill()

@@ -87,7 +87,10 @@ View StockCounter(UIManager& table) {
 
 View Deadwood(UIManager& table) {
     return Well(Localized(Type::Note.In(Palette::OnFelt), "GM_Table_Deadwood"),
-                Label(Type::Heading.In(Palette::OnFelt).Centered()).Width(Space::XL).OneLine().Bind(table.deadwoodTextP1))
+                Label(Type::Heading.In(Palette::OnFelt).Centered())
+                    .Width(Space::XL)
+                    .OneLine()
+                    .Bind(table.deadwoodTextP1))
         .Name("Deadwood")
         .Hidden();
 }
@@ -102,11 +105,9 @@ View TableControlsView(UIManager& table) {
     return Group(Placed(layout.scoreSheetButton, tool("Scores", "format_list_bulleted")).Bind(table.scoreSheetButton),
                  Placed(layout.customizeButton, tool("Customize", "palette")).Bind(table.customizeButton),
                  Placed(layout.menuButton, tool("GameSettings", "tune")).Bind(table.menuButton),
-                 StockCounter(table).Bind(table.pileCounter),
-                 PlaySelectedButton(table),
+                 StockCounter(table).Bind(table.pileCounter), PlaySelectedButton(table),
                  Placed(layout.prompt, Template(TurnPromptView)).Bind(table.prompt),
-                 Placed(layout.action, ActionButtons(table)),
-                 Placed(layout.deadwood, Deadwood(table)),
+                 Placed(layout.action, ActionButtons(table)), Placed(layout.deadwood, Deadwood(table)),
                  PowerUpsAndAvatars(table).Bind(table.cheatBtns))
         .Fill();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "monetization/ads/ad_slots_view.h"
 #include "session/game_session.h"
 #include "table/ui_manager.h"
 
@@ -23,4 +24,5 @@ class Match final : public Component {
 
 void BuildTableScene() {
     Spawn(Template(TableView).Add<Match>());
+    Norvik::SpawnAdSlots();
 }

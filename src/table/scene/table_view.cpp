@@ -38,8 +38,7 @@ View Board(UIManager& table) {
     return board.Children(
         std::move(piles),
         View("DiscardArea").Height(DropLine()).AlongTop().Bind(areas.dropHandlers).Bind(layers.discardArea),
-        Template(OpponentHandView).Bind(table.uiPlayers.opponent),
-        Template(UserHandView).Bind(table.uiPlayers.user),
+        Template(OpponentHandView).Bind(table.uiPlayers.opponent), Template(UserHandView).Bind(table.uiPlayers.user),
         HandCover(table, areas).Bind(layers.blockerDecks));
 }
 
@@ -58,16 +57,14 @@ View Banner(std::string name, const char* key, Color face) {
 View TableView(UIManager& table) {
     table.meldColors.assign(Palette::Melds.begin(), Palette::Melds.end());
     // TODO: give `content` a FadeUIElements bound to table.fadeElements, and Alpha(0) as the group that it fades in.
-    View content = Group(
-        TableControlsView(table),
-        // TODO: the score bar (Placed at layout.scoreBar) and the melds screen, bound to the table.
-        Board(table),
-        Banner("OpponentPassed", "GM_Table_OpponentPassed", Palette::Paper).Bind(table.opponentPassedBanner),
-        Banner("OpponentKnocked", "GM_Table_OpponentKnocked", Palette::Gold).Bind(table.opponentKnockedBanner));
+    View content =
+        Group(TableControlsView(table),
+              // TODO: the score bar (Placed at layout.scoreBar) and the melds screen, bound to the table.
+              Board(table),
+              Banner("OpponentPassed", "GM_Table_OpponentPassed", Palette::Paper).Bind(table.opponentPassedBanner),
+              Banner("OpponentKnocked", "GM_Table_OpponentKnocked", Palette::Gold).Bind(table.opponentKnockedBanner));
 
-    return ScaledCanvas(Layers::Scene,
-                        FeltBackground().Name("Felt").Bind(table.guides),
-                        content.Fill(),
+    return ScaledCanvas(Layers::Scene, FeltBackground().Name("Felt").Bind(table.guides), content.Fill(),
                         View("TouchBlocker").Fill().Solid().Bind(table.raycastBlocker),
                         // TODO: the restart sheet and the three score popups, bound to the table.
                         Template(HistoryPopUpView).Bind(table.trickHistoryPopUp))

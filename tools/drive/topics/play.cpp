@@ -15,7 +15,7 @@ namespace {
 
 /// What leads on towards the table, or gets something out of its way. The first that is in reach is tapped.
 constexpr std::array KnownButtons{
-    "Accept", "Collect", "Continue", "NewGame", "OK", "Later", "No", "MenuHome", "Close", "PlayComputer",
+    "Accept", "Collect", "Continue", "NewGame", "OK", "Later", "No", "MenuHome", "CloseAd", "Close", "PlayComputer",
 };
 
 constexpr double GlanceSeconds = 0.25;
@@ -31,7 +31,8 @@ bool TapIfInReach(Driver& driver, std::string_view name) {
 }
 
 bool IsInReach(std::string_view name) {
-    return std::ranges::any_of(Sight::Find(name), [](const Sighting& seen) { return Sight::ReachOf(seen).point.has_value(); });
+    return std::ranges::any_of(Sight::Find(name),
+                               [](const Sighting& seen) { return Sight::ReachOf(seen).point.has_value(); });
 }
 
 bool HasMatchEnded() {
@@ -72,7 +73,8 @@ private:
             if (TryToMove()) {
                 lastMove = Time::Real();
             } else if (Time::Real() - lastMove > LongestStall) {
-                throw DriveError(fmt::format("no move could be made for {} s (scene {})", LongestStall, Scenes::ActiveName()));
+                throw DriveError(
+                    fmt::format("no move could be made for {} s (scene {})", LongestStall, Scenes::ActiveName()));
             } else {
                 TapKnownButton();
                 std::ignore = driver.WaitFor(isDone, GlanceSeconds);
@@ -97,8 +99,8 @@ private:
 
     void TapKnownButton() {
         // After an online match, "New game" would offer another of those.
-        const bool leavesOnlineMatch =
-            HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType == Norvik::GameStartedType::Online;
+        const bool leavesOnlineMatch = HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType ==
+                                                              Norvik::GameStartedType::Online;
         if (leavesOnlineMatch && !IsInReach("MenuHome") && TapIfInReach(driver, "TopBar/Menu")) return;
         std::ignore = std::ranges::any_of(KnownButtons, [&](const char* name) { return TapIfInReach(driver, name); });
     }
