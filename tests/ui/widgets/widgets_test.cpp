@@ -1,0 +1,139 @@
+#include "support/ui_test.h"
+#include "ui/layout/auto_layout_component_controller.h"
+#include "ui/loading/loading_indicator.h"
+#include "ui/loading/loading_overlay.h"
+#include "ui/widgets/dropdown.h"
+#include "ui/widgets/ripple_effect_controller.h"
+#include "ui/widgets/toggles.h"
+
+namespace Norvik {
+namespace {
+
+using WidgetsTest = UiTest;
+using AutoLayout = NV_AutoLayoutComponentController;
+
+TEST_F(WidgetsTest, AutoLayoutSwitchesOffThenRemovesAndSparesScrollViews) {
+    Ref<LayoutGroup> column;
+    Object& scroll = Spawn(page, VerticalScroll(Column({}).Bind(column)));
+    AutoLayout::AddAutoLayoutControllerWithInit(scroll, {true, false, 1, 3, true});
+    Wait(0.9);
+    EXPECT_TRUE(column->IsEnabled());
+    Wait(0.2);
+    EXPECT_FALSE(column->IsEnabled());
+    Wait(2);
+    EXPECT_FALSE(column);
+    EXPECT_FALSE(scroll.Get<AutoLayout>());
+    EXPECT_TRUE(scroll.Get<ScrollView>()->IsEnabled());
+}
+
+TEST_F(WidgetsTest, AutoLayoutPutsOffTheSwitchOffWhileInactive) {
+    Ref<LayoutGroup> column;
+    Object& object = Spawn(page, Column({}).Bind(column).Hidden());
+    AutoLayout::AddAutoLayoutController(object).EnableLayoutControllersUntilEndOfFrame();
+    Wait(0.1);
+    EXPECT_TRUE(column->IsEnabled());
+    object.SetActive(true);
+    driver.Step();
+    EXPECT_FALSE(column->IsEnabled());
+}
+
+TEST_F(WidgetsTest, ASwitchTurnsBackInTheTimeItHasTravelled) {
+    Ref<Toggle> toggle;
+    const auto look = Spawn(page, Switch("Sound").Bind(toggle)).Get<NV_ToggleSwitch>();
+    toggle->SetOn(true);
+    Wait(0.1);
+    EXPECT_NEAR(look->thumbParent->AnchoredPosition().x, 0, 2);
+    toggle->SetOn(false);
+    Wait(0.13);
+    EXPECT_EQ(look->thumbParent->AnchoredPosition().x, -10);
+}
+
+TEST_F(WidgetsTest, ADropdownsFrameGrowsAroundItsList) {
+    Ref<GrowingDropdown> dropdown;
+    Spawn(page, DropdownField("Level").Width(200).Bind(dropdown));
+    dropdown->SetOptions({"a", "b", "c", "d", "e"});
+    Tap("Level");
+    Wait(0.2);
+    EXPECT_EQ(dropdown->border->Height(), 224);
+    Tap("Option3");
+    Wait(0.2);
+    EXPECT_EQ(dropdown->Value(), 3);
+    EXPECT_EQ(dropdown->border->Height(), 40);
+}
+
+TEST_F(WidgetsTest, TheRippleOutlivesTheButtonItIsOn) {
+    const auto ripple = Dialogs().GetObject().GetInChildren<Ripple>();
+    Object& button = Spawn(page, PrimaryButton("Doomed", {}).Width(200));
+    Tap("Doomed");
+    ASSERT_EQ(ripple->GetObject().Parent(), &button);
+    button.DestroyNow();
+    ASSERT_TRUE(ripple);
+
+    Spawn(page, PrimaryButton("Next", {}).Width(200));
+    Tap("Next");
+    EXPECT_TRUE(ripple->IsRunning());
+    Wait(0.5);
+    EXPECT_FALSE(ripple->IsRunning());
+}
+
+TEST_F(WidgetsTest, TheOverlayFadesInRealTime) {
+    Spawn(Template(LoadingOverlayView));
+    Time::SetScale(0.1);
+    const Task<> fade = NV_LoadingOverlay::instance().FadeIn(0.5);
+    Wait(0.4);
+    EXPECT_TRUE(fade.IsRunning());
+    Wait(0.15);
+    EXPECT_TRUE(fade.Succeeded());
+}
+
+class IndicatorTest : public UiTest {
+protected:
+    void SetUp() override {
+        Open();
+        indicator = Spawn(page, LoadingIndicatorView);
+    }
+
+    void Hide() {
+        indicator->Hide([this] { ++hides; });
+    }
+
+    Ref<NV_LoadingIndicator> indicator;
+    int hides = 0;
+};
+
+TEST_F(IndicatorTest, StaysItsLeastTimeAndRoundsHalvesToEven) {
+    indicator->SetProgressProvider([] { return 0.125F; });
+    Hide();
+    Wait(0.7);
+    EXPECT_EQ(indicator->canvasGroup->Alpha(), 1);
+    EXPECT_EQ(indicator->progressText->GetText(), "12%");
+    Wait(0.4);
+    EXPECT_FALSE(indicator->IsRunning());
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(IndicatorTest, AScheduledHideIsCarriedOutOnce) {
+    indicator->SetActive(false);
+    Hide();
+    indicator->Show(false);
+    Wait(1.1);
+    indicator->Show(false);
+    Wait(2);
+    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(indicator->IsRunning());
+}
+
+TEST_F(IndicatorTest, AShowDuringTheFadeOutKeepsTheHideUnlessItClearsIt) {
+    for (const bool clears : {true, false}) {
+        Wait(1);
+        Hide();
+        Wait(0.1);
+        indicator->Show(clears);
+        Wait(1.2);
+        EXPECT_EQ(indicator->IsRunning(), clears);
+        EXPECT_EQ(hides, clears ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace Norvik
