@@ -100,7 +100,7 @@ inline constexpr Shadow Button{Color::Black(0.22F), 4, {0, -2.5}};
 inline constexpr Shadow Thumb{Color::Black(0.4F), 2, {0, -1}};
 inline constexpr Shadow PlayingCard{Color::Black(0.3F), 2.5F, {-0.5, -1}, -0.5F};
 inline constexpr Shadow Raised{Color::Black(0.3F), 5, {0, -3}};
-inline constexpr Shadow Window{Color::Black(0.35F), 24, {0, -8}};
+inline constexpr Shadow Window{Color::Black(0.5F), 44, {0, -6}, 6};
 
 }  // namespace Elevation
 
@@ -115,6 +115,8 @@ inline constexpr float Row = 56;
 inline constexpr float SheetWidth = 560;
 inline constexpr float WideSheetWidth = 760;
 inline constexpr float PopupWidth = 360;
+/// Narrower, so that a question stands out from the popup that asks it.
+inline constexpr float QuestionWidth = 336;
 
 }  // namespace Frame
 

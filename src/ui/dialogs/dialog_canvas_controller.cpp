@@ -2,7 +2,10 @@
 
 #include "foundation/logging/debug.h"
 #include "foundation/logging/debug_manager.h"
+#include "foundation/logging/guard.h"
+#include "foundation/states/scene_controller.h"
 #include "platform/core/enum_names.h"
+#include "session/menu/top_menu_bar.h"
 #include "ui/bundles/ab_address.h"
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/localization/localization_controller.h"
@@ -53,7 +56,10 @@ void DialogCanvasController::OnEnabled() {
                                            std::bind_front(&DialogCanvasController::HandleCallbackError, this));
     PF_Bridge::OnPlayfabCallbackSuccess->Add(listening, [this](const std::string&, PlayFabAPIMethods method,
                                                                MessageDisplayStyle) { CloseNewestCall(method); });
-    // TODO: pass SceneController's OnSceneChangeRequest and OnSceneChanged on to `topMenu`.
+    SceneController::OnSceneChangeRequest->Add(listening, [this](GameScene scene) { topMenu->OnSceneChangeRequest(scene); });
+    SceneController::OnSceneChanged->Add(listening, [this](GameScene, GameScene reached) {
+        Attempt([&] { topMenu->OnSceneChanged(reached); });
+    });
 }
 
 Task<> DialogCanvasController::PollTimeOuts() {

@@ -1,6 +1,7 @@
 #include "monetization/promotion/cross_promotion_banner_controller.h"
 #include "monetization/promotion/cross_promotion_mrec_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
+#include "session/menu/top_menu_bar.h"
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/views/views.h"
 #include "ui/widgets/ripple_effect_controller.h"
@@ -15,10 +16,9 @@ View Shelf(int layer) {
 }  // namespace
 
 View DialogCanvasView(DialogCanvasController& dialogs) {
-    // TODO: TopMenuBarView(dialogs.topMenu) in Layers::TopBar.
     // TODO: the developer overlay in Layers::DeveloperOverlay, its DebugManager bound to `debugController`; and in
     // Layers::HiddenTapArea an EasterEgg whose one OnEasterEggClicked listener is TryShowDebugMenu.
-    return ScaledCanvas(Layers::TopBar, Shelf(Layers::GameSettings).Bind(dialogs.gameSettingsParent),
+    return ScaledCanvas(Layers::TopBar, TopMenuBarView(dialogs.topMenu), Shelf(Layers::GameSettings).Bind(dialogs.gameSettingsParent),
                         Shelf(Layers::OnlineModal).Bind(dialogs.onlineModalParent),
                         Shelf(Layers::CustomizationStore).Bind(dialogs.customizationStoreParent),
                         Shelf(Layers::FloatingStore).Bind(dialogs.floatingStoreParent),

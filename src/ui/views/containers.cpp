@@ -8,6 +8,28 @@ namespace {
 
 constexpr float PictureHeight = 160;
 
+/// Draws a hairline along each edge of its scroll view behind which there is more.
+class ScrollEdges final : public Component {
+public:
+    Ref<Object> top;
+    Ref<Object> bottom;
+
+private:
+    void OnCreated() override { scroll = GetObject().Get<ScrollView>(); }
+    void OnLateFrame() override {
+        top->SetActive(scroll->Range() > 0 && scroll->Offset() > 1);
+        bottom->SetActive(scroll->Range() > 0 && scroll->Offset() < scroll->Range() - 1);
+    }
+
+    Ref<ScrollView> scroll;
+};
+
+View Scrolling(View content) {
+    Ref<ScrollEdges> edges;
+    View scroll = VerticalScroll(std::move(content)).Name("Scroll").Bind(edges);
+    return scroll.Children(Divider().AlongTop().Hidden().Bind(edges->top), Divider().AlongBottom().Hidden().Bind(edges->bottom));
+}
+
 void Append(Views& views, Views more) {
     std::ranges::move(more, std::back_inserter(views));
 }
@@ -91,7 +113,7 @@ View SheetOf(NV_ModalWindowBottomSheet& sheet, const SheetOptions& options, Wind
     sheet.destroyOnClose = true;
 
     View content = ContentColumn(sheet.innerVGroup, options.padding, options.gap).Children(std::move(parts.content));
-    View body = options.scrolls ? VerticalScroll(std::move(content)).Name("Scroll") : std::move(content);
+    View body = options.scrolls ? Scrolling(std::move(content)) : std::move(content);
     View panel = Column({}, SheetHeader(sheet, options.title, options.closeButton),
                         PinnedColumn(std::move(parts.pinned)), body.MinHeight(0).Flex(),
                         ButtonsPanel(sheet, std::move(parts.actions), options.stackedActions,
@@ -119,7 +141,7 @@ View PopupOf(NV_ModalWindowPopup& popup, const PopupOptions& options, WindowPart
             .Children(std::move(title), std::move(picture), std::move(parts.pinned), std::move(parts.content));
     if (!options.titleAbovePicture) popup.PlaceTitleBelowImage();
 
-    View panel = Column({.padding = {0, 0, Space::S, 0}}, VerticalScroll(std::move(content)).Name("Scroll").Flex(),
+    View panel = Column({.padding = {0, 0, Space::S, 0}}, Scrolling(std::move(content)).Flex(),
                         ButtonsPanel(popup, std::move(parts.actions), options.stackedActions,
                                      {Space::S, Space::XL, Space::L, Space::XL}),
                         CloseButton(popup, options.closeButton).At(Anchor::TopRight, {-Space::XS, -Space::XS}))
@@ -147,7 +169,7 @@ View SlidingPanelOf(NV_SlidingWindow& window, const SlidingOptions& options, Win
                         Column({.padding = {0, Space::Gutter, Space::S, Space::Gutter}},
                                Localized(Type::PopupTitle, options.title).Name("Title").OneLine().Bind(window.txtTitle))
                             .Active(!options.title.key.empty()),
-                        PinnedColumn(std::move(parts.pinned)), VerticalScroll(std::move(content)).Name("Scroll").Flex(),
+                        PinnedColumn(std::move(parts.pinned)), Scrolling(std::move(content)).Flex(),
                         ButtonsPanel(window, std::move(parts.actions), false,
                                      {Space::M, Space::Gutter, Space::L, Space::Gutter}),
                         View()

@@ -3,6 +3,18 @@
 #include "ui/views/views.h"
 
 namespace Norvik::inline UI {
+namespace {
+
+/// Asks for the height at which the picture on its object fills the width that it was given.
+class KeepProportions final : public Widget {
+    std::optional<Object::Extent> Measure(int axis) override {
+        const SpritePtr& sprite = GetObject().Get<Image>()->GetSprite();
+        if (axis == 0 || !sprite) return std::nullopt;
+        return Object::Extent{0, GetObject().Width() * sprite->Size().y / sprite->Size().x};
+    }
+};
+
+}  // namespace
 
 void NV_Card::Init(const NV_CardItem& cardItem) {
     title->Set(cardItem.titleKey);
@@ -38,7 +50,7 @@ View ExpandableCardView(NV_Card& card) {
     View heading = Row({.gap = Space::S}, Localized(Type::Heading).Flex().Bind(card.title),
                        Icon("expand_more", 24, Palette::Primary).Bind(card.btnExpandArrow));
     return Tappable("Card",
-                    OnCard(Column({.padding = Space::L, .gap = Space::M}, Art().Bind(card.img),
+                    OnCard(Column({.padding = Space::L, .gap = Space::M}, Art().Add<KeepProportions>().Bind(card.img),
                                   Column({.gap = Space::XS}, std::move(heading),
                                          Localized(Type::Body.In(Palette::InkMuted)).Name("Text").Bind(card.text)))))
         .Bind(card.btnExpand);

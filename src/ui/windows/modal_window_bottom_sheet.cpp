@@ -1,5 +1,6 @@
 #include "ui/windows/modal_window_bottom_sheet.h"
 
+#include "monetization/ads/ad_controller.h"
 #include "platform/core/rounding.h"
 
 namespace Norvik::inline UI {
@@ -41,12 +42,11 @@ void NV_BottomSheetMrec::OnShown() {
 
 void NV_BottomSheetMrec::OnDisplayAds() {
     const float fromTop = heightInPoints() - panel->Height() + static_cast<float>(mrecYPosition);
-    [[maybe_unused]] const int y = RoundToInt(fromTop * PixelsPerPoint());
-    // TODO: NV_AdController::RequestMrec(y, placement, GetObject()).
+    NV_AdController::instance().RequestMrec(RoundToInt(fromTop * PixelsPerPoint()), placement, GetObject());
 }
 
 void NV_BottomSheetMrec::OnHideAds() {
-    // TODO: NV_AdController::HideMrec().
+    NV_AdController::instance().HideMrec();
 }
 
 }  // namespace Norvik::inline UI

@@ -5,6 +5,7 @@
 #include "foundation/logging/debug.h"
 #include "foundation/logging/guard.h"
 #include "foundation/states/scene_controller.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/core/enum_names.h"
 #include "platform/widgets/canvas.h"
 #include "player/user_data.h"
@@ -94,7 +95,8 @@ void NV_ShowableManager::OnWindowCountChanged() const {
     Attempt([this] { RegisterScreenView(); });
 
     if (requestedScene == GameScene::GamePlay) {
-        // TODO: NV_AdController::RequestBottomBanner when activeWindowCount() is 0, else HideBottomBanner.
+        NV_AdController& ads = NV_AdController::instance();
+        activeWindowCount() == 0 ? ads.RequestBottomBanner() : ads.HideBottomBanner();
     }
     if (requestedScene == GameScene::GamePlay || requestedScene == GameScene::GameplayAdvancedTutorial) {
         OnGameplayWindowCountChangedAction->RaiseCatching(LogCaught, activeWindowCount());

@@ -2,6 +2,7 @@
 
 #include "foundation/common/common.h"
 #include "foundation/display/dpi_manager.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/rounding.h"
 #include "player/user_data.h"
@@ -29,7 +30,7 @@ void NV_SlidingWindow::OnDisplayAds() {
 }
 
 void NV_SlidingWindow::OnHideAds() {
-    // TODO: NV_AdController::HideMrec() if `showMrec` and the ad service exists.
+    if (showMrec && NV_AdController::instanceNotNull()) NV_AdController::instance().HideMrec();
 }
 
 void NV_SlidingWindow::InitializeView() {
@@ -65,8 +66,8 @@ void NV_SlidingWindow::ShowMrec() {
     const float panelBottom = TopInset() + static_cast<float>(initialHeight);
     const float free = heightInPoints() - panelBottom;
     const float mrec = MrecHeightInDp * DPIManager::DPI_Ratio() / PixelsPerPoint();
-    [[maybe_unused]] const int y = RoundToInt((panelBottom + (free - mrec) / 2) * PixelsPerPoint());
-    // TODO: NV_AdController::RequestMrec(y, placement, GetObject()).
+    const int y = RoundToInt((panelBottom + (free - mrec) / 2) * PixelsPerPoint());
+    NV_AdController::instance().RequestMrec(y, placement, GetObject());
 }
 
 float NV_SlidingWindow::TopInset() const {

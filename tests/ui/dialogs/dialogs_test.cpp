@@ -84,9 +84,26 @@ TEST_F(DialogsTest, TheContinuePromptTakesOneChoice) {
         choices.push_back(shouldContinue);
         prompt->OnUserClicked(false);
     }, true, false);
+    Wait(0.3);
     Tap("ContinueGame");
     prompt->OnUserClicked(false);
     EXPECT_THAT(choices, ElementsAre(true));
+}
+
+TEST_F(DialogsTest, ARuleCardOpensToItsLongTextAndPushesTheNextOneDown) {
+    DialogCanvasController::RequestRulesDialog();
+    Wait(0.5);
+    Object& card = *Find("Card");
+    const Object& next = card.Parent()->Child(1);
+    const float closedHeight = card.Height();
+
+    driver.Tap(card);
+    Wait(0.1);
+    EXPECT_GT(card.Height(), closedHeight + 50);
+    EXPECT_LT(next.WorldRect().max.y, card.WorldRect().min.y);
+    driver.Tap(card);
+    Wait(0.1);
+    EXPECT_EQ(card.Height(), closedHeight);
 }
 
 TEST_F(DialogsTest, TheFirstGamePopupSpreadsItsButtonsEvenly) {

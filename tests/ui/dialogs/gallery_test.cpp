@@ -105,7 +105,8 @@ TEST_P(GalleryTest, NothingIsClipped) {
                                   .textkeyMini = "NV_Generic_Button_Play"};
 
     Requests::RequestRulesDialog();
-    Tap("Card");
+    Wait(0.5);
+    driver.Tap(*Find("Card"));
     CheckAndClose("rules");
     Requests::RequestAboutUsDialog();
     Check("about");
