@@ -174,7 +174,11 @@ void NV_ConfirmationPopup::ChangeImage(bool fade, std::function<void()> change) 
 }
 
 View ConfirmationPopupView(NV_ConfirmationPopup& popup) {
-    return Popup(popup, {.screen = ScreenType::CONFIRMATION, .closeButton = false, .titleAbovePicture = true, .width = Frame::QuestionWidth},
+    return Popup(popup,
+                 {.screen = ScreenType::CONFIRMATION,
+                  .closeButton = false,
+                  .titleAbovePicture = true,
+                  .width = Frame::QuestionWidth},
                  Message().Bind(popup.txt));
 }
 

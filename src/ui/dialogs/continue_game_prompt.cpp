@@ -59,13 +59,13 @@ View ContinueGamePopupView(NV_ContinueGamePromptPopup& prompt) {
 }
 
 View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
-    constexpr Vec2 AdSize{300, 250};
-    prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdSize.y);
+    constexpr float AdHeight = 250;
+    prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight);
     return Sheet(
         prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
         VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
             .Flex(),
-        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), Box(Palette::Rule, Radius::S).Size(AdSize));
+        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), View().Height(AdHeight));
 }
 
 }  // namespace Norvik::inline UI

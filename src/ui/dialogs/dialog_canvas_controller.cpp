@@ -9,6 +9,7 @@
 #include "ui/bundles/ab_address.h"
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/localization/localization_controller.h"
+#include "ui/windows/showable_manager.h"
 
 namespace Norvik::inline UI {
 
@@ -51,15 +52,20 @@ void DialogCanvasController::RequestPlayfabLoadingPrompt(PlayFabAPIMethods metho
     if (!self.timeOutCallback.IsRunning()) self.timeOutCallback = self.StartRoutine(self.PollTimeOuts());
 }
 
+void DialogCanvasController::OnRegistered() {
+    // The stack must hear of every scene change, also of those before the first window.
+    NV_ShowableManager::instance();
+}
+
 void DialogCanvasController::OnEnabled() {
     PF_Bridge::OnPlayFabCallbackError->Add(listening,
                                            std::bind_front(&DialogCanvasController::HandleCallbackError, this));
-    PF_Bridge::OnPlayfabCallbackSuccess->Add(listening, [this](const std::string&, PlayFabAPIMethods method,
-                                                               MessageDisplayStyle) { CloseNewestCall(method); });
-    SceneController::OnSceneChangeRequest->Add(listening, [this](GameScene scene) { topMenu->OnSceneChangeRequest(scene); });
-    SceneController::OnSceneChanged->Add(listening, [this](GameScene, GameScene reached) {
-        Attempt([&] { topMenu->OnSceneChanged(reached); });
-    });
+    PF_Bridge::OnPlayfabCallbackSuccess->Add(listening,
+                                             std::bind_front(&DialogCanvasController::HandleCallbackSuccess, this));
+    SceneController::OnSceneChangeRequest->Add(listening,
+                                               [this](GameScene scene) { topMenu->OnSceneChangeRequest(scene); });
+    SceneController::OnSceneChanged->Add(
+        listening, [this](GameScene, GameScene reached) { Attempt([&] { topMenu->OnSceneChanged(reached); }); });
 }
 
 Task<> DialogCanvasController::PollTimeOuts() {
@@ -86,6 +92,10 @@ void DialogCanvasController::HandleCallbackError(const std::string& details, Pla
         CloseNewestCall(method);
     }
     Debug::LogWarning(Format("CALLBACK ERROR: {0}: {1}", NameOf(method), details));
+}
+
+void DialogCanvasController::HandleCallbackSuccess(const std::string&, PlayFabAPIMethods method, MessageDisplayStyle) {
+    CloseNewestCall(method);
 }
 
 void DialogCanvasController::CloseNewestCall(PlayFabAPIMethods method) {

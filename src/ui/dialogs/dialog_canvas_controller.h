@@ -87,11 +87,13 @@ public:
     Ref<Object> confirmationParent;
 
 private:
+    void OnRegistered() override;
     void OnEnabled() override;
     void OnDisabled() override { listening.Reset(); }
 
     Task<> PollTimeOuts();
     void HandleCallbackError(const std::string& details, PlayFabAPIMethods method, MessageDisplayStyle style);
+    void HandleCallbackSuccess(const std::string& details, PlayFabAPIMethods method, MessageDisplayStyle style);
     /// Closes the spinner too, even if other calls still wait.
     void CloseNewestCall(PlayFabAPIMethods method);
 
@@ -100,7 +102,7 @@ private:
     Scope listening;
 };
 
-/// The dialog canvas, with the wait spinner and the tap ripple. The first scene spawns it once:
+/// The dialog canvas, with the top bar, the wait spinner and the tap ripple. The first scene spawns it once:
 /// `Spawn(Template(DialogCanvasView))`.
 View DialogCanvasView(DialogCanvasController& dialogs);
 

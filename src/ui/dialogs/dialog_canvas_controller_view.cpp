@@ -1,7 +1,8 @@
+#include "foundation/logging/debug_manager.h"
 #include "monetization/promotion/cross_promotion_banner_controller.h"
 #include "monetization/promotion/cross_promotion_mrec_controller.h"
-#include "ui/dialogs/dialog_canvas_controller.h"
 #include "session/menu/top_menu_bar.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/views/views.h"
 #include "ui/widgets/ripple_effect_controller.h"
@@ -16,9 +17,10 @@ View Shelf(int layer) {
 }  // namespace
 
 View DialogCanvasView(DialogCanvasController& dialogs) {
-    // TODO: the developer overlay in Layers::DeveloperOverlay, its DebugManager bound to `debugController`; and in
+    // TODO: the developer overlay in Layers::DeveloperOverlay, bound to the `parent` of `debugController`; and in
     // Layers::HiddenTapArea an EasterEgg whose one OnEasterEggClicked listener is TryShowDebugMenu.
-    return ScaledCanvas(Layers::TopBar, TopMenuBarView(dialogs.topMenu), Shelf(Layers::GameSettings).Bind(dialogs.gameSettingsParent),
+    return ScaledCanvas(Layers::TopBar, TopMenuBarView(dialogs.topMenu),
+                        Shelf(Layers::GameSettings).Bind(dialogs.gameSettingsParent),
                         Shelf(Layers::OnlineModal).Bind(dialogs.onlineModalParent),
                         Shelf(Layers::CustomizationStore).Bind(dialogs.customizationStoreParent),
                         Shelf(Layers::FloatingStore).Bind(dialogs.floatingStoreParent),
@@ -27,7 +29,8 @@ View DialogCanvasView(DialogCanvasController& dialogs) {
                         Shelf(Layers::Confirmation).Bind(dialogs.confirmationParent),
                         Template(LoadingPromptView).Layer(Layers::WaitSpinner).Bind(dialogs.playfabLoadingPrompt),
                         Template(BannerPromotionsView), Template(MrecPromotionsView), Template(RippleEffectView))
-        .Name("Dialogs");
+        .Name("Dialogs")
+        .Bind(dialogs.debugController);
 }
 
 }  // namespace Norvik::inline UI

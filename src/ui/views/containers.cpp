@@ -27,7 +27,8 @@ private:
 View Scrolling(View content) {
     Ref<ScrollEdges> edges;
     View scroll = VerticalScroll(std::move(content)).Name("Scroll").Bind(edges);
-    return scroll.Children(Divider().AlongTop().Hidden().Bind(edges->top), Divider().AlongBottom().Hidden().Bind(edges->bottom));
+    return scroll.Children(Divider().AlongTop().Hidden().Bind(edges->top),
+                           Divider().AlongBottom().Hidden().Bind(edges->bottom));
 }
 
 void Append(Views& views, Views more) {

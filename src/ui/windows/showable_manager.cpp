@@ -93,14 +93,18 @@ void NV_ShowableManager::OnSceneChangeRequest(GameScene scene) {
 void NV_ShowableManager::OnWindowCountChanged() const {
     if (!requestedScene) return;
     Attempt([this] { RegisterScreenView(); });
+    if (requestedScene == GameScene::GamePlay) OnGameplayWindowCountChanged();
+    if (requestedScene == GameScene::GameplayAdvancedTutorial) OnAdvancedTutorialWindwCountChanged();
+}
 
-    if (requestedScene == GameScene::GamePlay) {
-        NV_AdController& ads = NV_AdController::instance();
-        activeWindowCount() == 0 ? ads.RequestBottomBanner() : ads.HideBottomBanner();
-    }
-    if (requestedScene == GameScene::GamePlay || requestedScene == GameScene::GameplayAdvancedTutorial) {
-        OnGameplayWindowCountChangedAction->RaiseCatching(LogCaught, activeWindowCount());
-    }
+void NV_ShowableManager::OnGameplayWindowCountChanged() const {
+    NV_AdController& ads = NV_AdController::instance();
+    activeWindowCount() == 0 ? ads.RequestBottomBanner() : ads.HideBottomBanner();
+    AnnounceCount();
+}
+
+void NV_ShowableManager::AnnounceCount() const {
+    OnGameplayWindowCountChangedAction->RaiseCatching(LogCaught, activeWindowCount());
 }
 
 }  // namespace Norvik::inline UI

@@ -36,6 +36,9 @@ private:
 
     void OnSceneChangeRequest(GameScene scene);
     void OnWindowCountChanged() const;
+    void OnGameplayWindowCountChanged() const;
+    void OnAdvancedTutorialWindwCountChanged() const { AnnounceCount(); }
+    void AnnounceCount() const;
 
     std::map<int, std::vector<Ref<NV_AbstractShowable>>> activeWindowsByLayer;
     std::optional<GameScene> requestedScene;  // nothing is reported before there is one

@@ -21,7 +21,7 @@ void NV_SlidingWindow::HideExpandButton() const {
 }
 
 void NV_SlidingWindow::SetupChildren() {
-    btnExpand->onClick.Add(*this, [this] { SetExpanded(!isExpanded); });
+    btnExpand->onClick.Add(*this, &NV_SlidingWindow::OnExpandClicked);
     InitializeView();
 }
 

@@ -46,6 +46,7 @@ protected:
     void OnHideAds() override;
 
 private:
+    void OnExpandClicked() { SetExpanded(!isExpanded); }
     void InitializeView();
     void UpdateView();
     void ShowState() const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/ui_test.h"
+#include "ui/dialogs/confirmation_prompt.h"
 #include "ui/dialogs/continue_game_prompt.h"
 #include "ui/dialogs/first_game_popup.h"
 #include "ui/loading/loading_prompt_controller.h"
@@ -14,7 +15,8 @@ using testing::ElementsAre;
 class DialogsTest : public UiTest {
 protected:
     Ref<NV_ConfirmationPopup> Ask(ConfirmationOption options) {
-        const Ref popup = DialogCanvasController::RequestConfirmationPrompt(std::string("Title"), std::string("Sure?"), options, "TEST")
+        const Ref popup = DialogCanvasController::RequestConfirmationPrompt(std::string("Title"), std::string("Sure?"),
+                                                                            options, "TEST")
                               .SetCloseButton(true)
                               .SetCallback([this](ConfirmationOption answer) { answers.push_back(answer); });
         popup->Closed.Add(*this, [this] { ++closings; });
@@ -77,13 +79,29 @@ TEST_F(DialogsTest, ALongMessageScrollsAndLeavesItsButtonsOnScreen) {
     EXPECT_THAT(answers, ElementsAre(OK));
 }
 
+TEST_F(DialogsTest, TheOlderPromptAnswersOnceBeforeItHides) {
+    const auto prompt = Spawn(Dialogs().confirmationParent, ConfirmationPromptView);
+    prompt->Prompt("Title", "Text", std::nullopt, Yes | No, [&](ConfirmationOption answer) {
+        EXPECT_TRUE(prompt->IsOpen());
+        answers.push_back(answer);
+        prompt->OnCloseClicked();
+    });
+    Tap("btnNo");
+    Wait(0.3);
+    EXPECT_THAT(answers, ElementsAre(No));
+    EXPECT_FALSE(prompt);
+}
+
 TEST_F(DialogsTest, TheContinuePromptTakesOneChoice) {
     std::vector<bool> choices;
     const auto prompt = Spawn(Dialogs().confirmationParent, ContinueGamePopupView);
-    prompt->Prompt({}, [&](bool shouldContinue, const MainMenuGameButton&) {
-        choices.push_back(shouldContinue);
-        prompt->OnUserClicked(false);
-    }, true, false);
+    prompt->Prompt(
+        {},
+        [&](bool shouldContinue, const MainMenuGameButton&) {
+            choices.push_back(shouldContinue);
+            prompt->OnUserClicked(false);
+        },
+        true, false);
     Wait(0.3);
     Tap("ContinueGame");
     prompt->OnUserClicked(false);

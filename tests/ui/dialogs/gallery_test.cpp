@@ -5,6 +5,7 @@
 
 #include "platform/scene/screen.h"
 #include "support/ui_test.h"
+#include "ui/dialogs/confirmation_prompt.h"
 #include "ui/dialogs/continue_game_prompt.h"
 #include "ui/loading/loading_indicator.h"
 
@@ -25,15 +26,17 @@ View OfferView(const char* picture, const char* price) {
 
 View ControlsView(NV_ModalWindowBottomSheet& sheet) {
     const auto label = [](const char* key) { return Localized(Type::Body, key); };
-    return Sheet(sheet, {.screen = "CONTROLS", .title = Caption, .type = SheetType::FULLSCREEN},
-                 Pinned(TabBar(TabChip("A", "NV_MainMenu_Rules", true), TabChip("B", "NV_MainMenu_Statistics"))),
-                 OnCard(Column({}, ListRow(label(Caption).Flex(), Switch("On", true), Switch("Off")), Divider(),
-                               ListRow(label("GM_Rules_Goal_Title").Flex(), DropdownField("Level").Width(150)), Divider(),
-                               ListRow(SliderField("Score").Flex(), Badge(Label(Type::Badge, "−30%")), Spinner(24)))),
-                 OfferView("Store_GemsSmall", "$0.99"), SectionTitle("GM_Rules_Scoring_Title"),
-                 Exclusive(Column({}, Radio("R0", label(Caption), true), Radio("R1", label(Caption)))),
-                 Checkbox("Agree", label(Sentence), true), TextField("Note", {.placeholderKey = Caption, .lines = 2}),
-                 Actions(SecondaryButton("Later", "NV_Generic_Button_Later"), PrimaryButton("Go", "NV_Generic_Button_SetupNow")));
+    return Sheet(
+        sheet, {.screen = "CONTROLS", .title = Caption, .type = SheetType::FULLSCREEN},
+        Pinned(TabBar(TabChip("A", "NV_MainMenu_Rules", true), TabChip("B", "NV_MainMenu_Statistics"))),
+        OnCard(Column({}, ListRow(label(Caption).Flex(), Switch("On", true), Switch("Off")), Divider(),
+                      ListRow(label("GM_Rules_Goal_Title").Flex(), DropdownField("Level").Width(150)), Divider(),
+                      ListRow(SliderField("Score").Flex(), Badge(Label(Type::Badge, "−30%")), Spinner(24)))),
+        OfferView("Store_GemsSmall", "$0.99"), SectionTitle("GM_Rules_Scoring_Title"),
+        Exclusive(Column({}, Radio("R0", label(Caption), true), Radio("R1", label(Caption)))),
+        Checkbox("Agree", label(Sentence), true), TextField("Note", {.placeholderKey = Caption, .lines = 2}),
+        Actions(SecondaryButton("Later", "NV_Generic_Button_Later"),
+                PrimaryButton("Go", "NV_Generic_Button_SetupNow")));
 }
 
 View ScoresView(NV_SlidingWindow& window) {
@@ -59,8 +62,10 @@ View FeltView() {
                Row({.gap = Space::M}, GoldButton("Knock", "GM_Rules_Knock_Title").Flex(),
                    GoldButton("Off", "GM_Rules_Knock_Title").Flex().With<Button>(disable)),
                Row({.justify = Justify::SpaceBetween},
-                   Captioned(RoundButton("Undo", "undo").Children(GemPrice(price).At(Anchor::TopRight, {16, 6})), "NV_MainMenu_Rules"),
-                   Well(Localized(Type::Caption.In(Palette::OnFelt), "GM_Rules_Deadwood_Title"), Label(Type::Figure.In(Palette::OnFelt), "18")),
+                   Captioned(RoundButton("Undo", "undo").Children(GemPrice(price).At(Anchor::TopRight, {16, 6})),
+                             "NV_MainMenu_Rules"),
+                   Well(Localized(Type::Caption.In(Palette::OnFelt), "GM_Rules_Deadwood_Title"),
+                        Label(Type::Figure.In(Palette::OnFelt), "18")),
                    Template(LoadingIndicatorView)),
                ProgressTrack(progress, Palette::Gold, Palette::Well));
     price->SetText(1);
@@ -78,7 +83,8 @@ protected:
             for (const auto& text : root->GetAllInChildren<Text>()) {
                 if (!text->IsRunning()) continue;
                 EXPECT_FALSE(text->Overflows()) << name << ": " << text->GetText();
-                EXPECT_FALSE(text->GetText().starts_with("NV_") || text->GetText().starts_with("GM_")) << text->GetText();
+                EXPECT_FALSE(text->GetText().starts_with("NV_") || text->GetText().starts_with("GM_"))
+                    << text->GetText();
             }
         }
         for (const auto& window : *NV_AbstractShowable::activeWindows) {
@@ -87,7 +93,8 @@ protected:
         }
         if (const char* folder = std::getenv("UI_SHOTS")) {
             const auto [device, language] = GetParam();
-            driver.Shot(Format("{0}/{1}_{2}_{3}.png", folder, device == DeviceKind::Phone ? "phone" : "tablet", language, name));
+            driver.Shot(Format("{0}/{1}_{2}_{3}.png", folder, device == DeviceKind::Phone ? "phone" : "tablet",
+                               language, name));
         }
     }
 
@@ -120,6 +127,10 @@ TEST_P(GalleryTest, NothingIsClipped) {
     CheckAndClose("continue");
     Spawn(Dialogs().confirmationParent, ContinueGameModalView)->Prompt(mode, {}, true, true);
     CheckAndClose("mrec");
+    Spawn(Dialogs().confirmationParent, ConfirmationPromptView)
+        ->Prompt(Caption, Sentence, ABAddress("nv_illustrations", "Error"),
+                 ConfirmationOption::Retry | ConfirmationOption::Later, {});
+    CheckAndClose("prompt");
 
     Spawn(Dialogs().gameSettingsParent, ControlsView)->Show();
     Find("Level")->Get<Dropdown>()->SetOptions({"50", "100", "150"});
@@ -139,7 +150,8 @@ TEST_P(GalleryTest, NothingIsClipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
-                         testing::Combine(testing::Values(DeviceKind::Phone, DeviceKind::Tablet), testing::Values("en", "de")));
+                         testing::Combine(testing::Values(DeviceKind::Phone, DeviceKind::Tablet),
+                                          testing::Values("en", "de")));
 
 }  // namespace
 }  // namespace Norvik

@@ -15,8 +15,8 @@ View PlainSheetView(NV_ModalWindowBottomSheet& sheet, SheetType type) {
 
 TEST_F(ContainersTest, ASheetTakesTheHeightOfItsTypeAndKeepsClearOfTheRim) {
     const std::tuple<SheetType, float, float> cases[] = {
-        {SheetType::TINY, 892, 360},       {SheetType::MEDIUM, 749, 540},     {SheetType::MEDIUM, 750, 640},
-        {SheetType::MEDIUM, 500, 500},     {SheetType::FULLSCREEN, 780, 744}, {SheetType::FULLSCREEN, 781, 727}};
+        {SheetType::TINY, 892, 360},   {SheetType::MEDIUM, 749, 540},     {SheetType::MEDIUM, 750, 640},
+        {SheetType::MEDIUM, 500, 500}, {SheetType::FULLSCREEN, 780, 744}, {SheetType::FULLSCREEN, 781, 727}};
     for (const auto& [type, screenHeight, expected] : cases) {
         Screen::Set(Vec2(412, screenHeight) * 2, Robot::Dpi, {0, 0, 60, 0});
         const auto sheet = Spawn(Dialogs().bottomSheetsParent, PlainSheetView, type);
@@ -78,7 +78,8 @@ public:
 };
 
 View ThreeTabsView(OverlayTabbedSheetTemplate& sheet) {
-    return TabbedSheet(sheet, "TABS", {}, View().Add<StubbornTab>(), View().Add<StubbornTab>(), View().Add<StubbornTab>());
+    return TabbedSheet(sheet, "TABS", {}, View().Add<StubbornTab>(), View().Add<StubbornTab>(),
+                       View().Add<StubbornTab>());
 }
 
 TEST_F(ContainersTest, ATabbedSheetRebuildsItsButtonsAndClosesOnlyWhenAllTabsAgree) {

@@ -92,8 +92,8 @@ TEST_F(ShowableTest, AShowDuringTheHideFinishesThatWithoutDestroying) {
 }
 
 TEST_F(ShowableTest, DestructionInAnyPhasePopsItAndPairsTheHooks) {
-    const std::function<void(Probe&)> phases[] = {
-        [](Probe&) {}, [&](Probe&) { Wait(0.3); }, [&](Probe& probe) { Wait(0.3), probe.Hide(); }};
+    const std::function<void(Probe&)> phases[] = {[](Probe&) {}, [&](Probe&) { Wait(0.3); },
+                                                  [&](Probe& probe) { Wait(0.3), probe.Hide(); }};
     for (const auto& reach : phases) {
         calls.clear();
         const auto window = Make();
@@ -164,7 +164,6 @@ TEST_F(ShowableTest, TheHighestLayerIsOnTopAndGetsTheAd) {
 }
 
 TEST_F(ShowableTest, ScreenViewsFollowTheTopWindow) {
-    Stack();
     *SceneController::currentScene = GameScene::Home;
     SceneController::OnSceneChangeRequest->Raise(GameScene::Home);
     const std::pair<ScreenDefinition, const char*> cases[] = {{{ScreenType::RULES, "Ignored"}, "rules"},
