@@ -1,16 +1,16 @@
 #include "app/scenes.h"
 
+#include "app/scenes/start_scenes.h"
+#include "foundation/states/game_scene.h"
+#include "platform/core/enum_names.h"
 #include "platform/scene/scenes.h"
-#include "platform/widgets/view.h"
+#include "session/home/main_menu_controller.h"
 
-namespace {
-
-void BuildPreloader() {
-    Spawn(CanvasView(0, View("Felt").Fill().Gradient(Color::Hex(0x1B7F5F), Color::Hex(0x083A2E))));
-}
-
-}  // namespace
+using namespace Norvik;
 
 void RegisterScenes() {
-    Scenes::Register(FirstScene, BuildPreloader);
+    Scenes::Register(NameOf(GameScene::Preloader), BuildPreloaderScene);
+    Scenes::Register(NameOf(GameScene::LoadingScreen), BuildLoadingScreenScene);
+    Scenes::Register(NameOf(GameScene::Home), BuildHomeScene);
+    // TODO: the scenes GDPR and GamePlay.
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/logging/debug_manager.h"
 #include "platform/io/data_folder.h"
+#include "player/firebase/crashlytics_controller.h"
 
 namespace Norvik {
 namespace {
@@ -45,11 +46,11 @@ void Echo(const Log& record) {
     Console::Echo(level, record.FormattedMessage());
 }
 
-const Log& RecordException(const LoggedException& exception, [[maybe_unused]] ExceptionSource source,
+const Log& RecordException(const LoggedException& exception, ExceptionSource source,
                            std::string category = {}, LogContext context = {}) {
     const Log& record =
         Record(LogType::Exception, exception.Message, std::move(category), std::move(context), exception);
-    // TODO: NV_CrashlyticsController::LogCrashlyticsException(exception, source).
+    NV_CrashlyticsController::LogCrashlyticsException(exception, source);
     return record;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/settings/project_settings.h"
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
+#include "player/user_data.h"
 
 namespace Norvik {
 namespace {
@@ -56,7 +57,7 @@ void NV_RemoteConfigController::ReadJson(const RCKey& rcKey, const std::function
 }
 
 std::string NV_RemoteConfigController::TryGetRCConditional(std::string originalValue, std::string overrideValue) {
-    const bool applied = true;  // TODO: UserPreferences::IsConditionalOverrideApplied
+    const bool applied = UserData::preferences().IsConditionalOverrideApplied();
     return applied ? std::move(overrideValue) : std::move(originalValue);
 }
 

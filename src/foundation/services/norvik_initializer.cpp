@@ -4,6 +4,20 @@
 #include "foundation/logging/guard.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "platform/host/device.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/attribution/appsflyer_controller.h"
+#include "monetization/ads/ad_controller.h"
+#include "session/norvik_adapter.h"
+#include "player/user_data.h"
+#include "player/location/geo_location_controller.h"
+#include "player/playfab/playfab_controller.h"
+#include "ui/localization/localization_controller.h"
+#include "player/firebase/crashlytics_controller.h"
+#include "player/firebase/facebook_controller.h"
+#include "player/firebase/firebase_auth_controller.h"
+#include "player/firebase/firebase_dependencies_controller.h"
+#include "player/firebase/firestore_controller.h"
+#include "player/version_migrator.h"
 
 namespace Norvik {
 namespace {
@@ -17,20 +31,24 @@ ServiceInitialization Start() {
 
 std::vector<ServiceInitialization> BasicServiceList() {
     return {
-        // TODO: Start<NV_LocalizationController>(),
-        // TODO: Start<NV_GeoLocationController>(),
+        Start<NV_LocalizationController>(),
+        Start<NV_GeoLocationController>(),
         // TODO: Start<NV_ConsentController, NV_GeoLocationController>(),
-        // TODO: Start<NV_AppsflyerController>(),
+        Start<NV_AppsflyerController>(),
     };
 }
 
 std::vector<ServiceInitialization> ServiceList() {
     return {
-        // TODO: the Firebase services and NV_AnalyticsManager
-        Start<NV_RemoteConfigController>(),
-        // TODO: Start<NV_AdController, NV_RemoteConfigController>(),
-        // TODO: Start<NV_FacebookController>(),
-        // TODO: Start<NV_PlayFabController>(),
+        Start<NV_FirebaseDependenciesController>(),
+        Start<NV_FirebaseAuthController, NV_AnalyticsManager, NV_FirebaseDependenciesController>(),
+        Start<NV_FirestoreController, NV_AnalyticsManager, NV_FirebaseAuthController, NV_FirebaseDependenciesController>(),
+        Start<NV_CrashlyticsController, NV_FirebaseDependenciesController>(),
+        Start<NV_AnalyticsManager, NV_FirebaseDependenciesController, NV_AppsflyerController>(),
+        Start<NV_RemoteConfigController, NV_AnalyticsManager, NV_FirebaseDependenciesController>(),
+        Start<NV_AdController, NV_RemoteConfigController>(),
+        Start<NV_FacebookController>(),
+        Start<NV_PlayFabController>(),
         // TODO: Start<NV_NotificationController, NV_FirestoreController, NV_RemoteConfigController>(),
     };
 }
@@ -43,7 +61,8 @@ NorvikInitializer::NorvikInitializer() : BasicServices(BasicServiceList()), Serv
 
     Device::SetTargetFrameRate(FramesPerSecond);
     Debug::HookEngineLog();
-    // TODO: UserData::Initialize and NV_VersionMigrator::MigrateGamePendingPreferences
+    UserData::Initialize();
+    NV_VersionMigrator::MigrateGamePendingPreferences();
 }
 
 Task<> NorvikInitializer::InitServices(const std::vector<ServiceInitialization>& servicesInitializations) {
@@ -56,15 +75,15 @@ Task<> NorvikInitializer::InitServices(const std::vector<ServiceInitialization>&
 
 Task<> NorvikInitializer::InitializeBasicServices() {
     co_await InitServices(BasicServices);
-    // TODO: Attempt([] { NorvikAdapter::Initialize(); });
+    Attempt([] { NorvikAdapter::instance().Initialize(); });
     OnInitialized.Raise();
 }
 
 Task<> NorvikInitializer::Inititalize() {
     co_await NextFrame();
-    [[maybe_unused]] const DateTime start = DateTime::Now();
+    const DateTime start = DateTime::Now();
     co_await InitServices(Services);
-    // TODO: Attempt([&] { NV_AnalyticsManager::instance().OnNorvikInitialized(DateTime::Now() - start); });
+    Attempt([&] { NV_AnalyticsManager::instance().OnNorvikInitialized(DateTime::Now() - start); });
     OnServicesInitialized.Raise();
 }
 

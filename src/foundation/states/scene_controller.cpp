@@ -2,6 +2,7 @@
 
 #include "foundation/logging/debug.h"
 #include "platform/scene/scenes.h"
+#include "ui/loading/loading_overlay.h"
 
 namespace Norvik {
 namespace {
@@ -50,13 +51,13 @@ Task<> SceneController::LoadPlainly(GameScene next) {
 }
 
 Task<> SceneController::LoadBehindFade(GameScene next) {
-    // TODO: co_await NV_LoadingOverlay::instance().FadeIn(-1);
+    co_await NV_LoadingOverlay::instance().FadeIn();
     const auto load = Scenes::LoadAsync(NameOf(next), Scenes::Activation::Held);
     co_await Until([&] { return load->Progress() >= SceneLoad::Ready; });
     load->AllowActivation();
     co_await Until([&] { return load->IsDone(); });
     co_await Seconds(SettleSeconds);
-    // TODO: co_await NV_LoadingOverlay::instance().FadeOut(-1);
+    co_await NV_LoadingOverlay::instance().FadeOut();
 }
 
 bool SceneController::RequestSpinner(SpinnerType type) {

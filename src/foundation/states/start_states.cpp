@@ -6,6 +6,12 @@
 #include "foundation/states/main_states.h"
 #include "foundation/states/state_manager.h"
 #include "platform/host/device.h"
+#include "foundation/remote_config/remote_config_controller.h"
+#include "foundation/tutorial/tutorial_manager.h"
+#include "session/norvik_adapter.h"
+#include "player/user_data.h"
+#include "monetization/rewards/reward_controller.h"
+#include "foundation/audio/audio_controller.h"
 
 namespace Norvik {
 namespace {
@@ -16,9 +22,16 @@ Static<bool> featuresInitialized;
 void InitFeaturesOnce() {
     if (std::exchange(*featuresInitialized, true)) return;
     // TODO: Attempt([] { SurveyController::Init(); });
-    // TODO: Attempt([] { NV_TutorialManager::instance().Init(); });
+    Attempt([] { NV_TutorialManager::instance().Init(); });
     // TODO: Attempt([] { NV_CrossPromotionController::instance().Init(); });
-    // TODO: Attempt([] { NV_RewardController::instance().Init(); });
+    Attempt([] { NV_RewardController::instance().Init(); });
+}
+
+/// Whether the player has been away long enough to be put back into a game in progress.
+bool ShouldAutoContinue() {
+    const int threshold = NV_RemoteConfigController::instance().GetRCValueForGeneric(
+        RCNorvikInternal::RCNV_AUTO_CONTINUE_THRESHOLD_MINUTES, 0);
+    return Common::MinutesDifference(UserData::userStats().GetLastOpenedTime(), DateTime::UtcNow()) > threshold;
 }
 
 }  // namespace
@@ -53,23 +66,35 @@ void LoadingState::OnEnter() {
 }
 
 void LoadingState::OnSceneChanged(GameScene, GameScene) {
-    // TODO: play the jingle of NV_AudioLogoController.
+    NV_AudioLogoController::instance().Play();
     NorvikInitializer& initializer = NorvikInitializer::instance();
     initializer.OnServicesInitialized.Replace(*this, &LoadingState::OnServicesStarted);
     initializer.Inititalize();
 }
 
 Task<> LoadingState::OnServicesStarted() {
-    // TODO: Attempt([] { NorvikAdapter::UpdateConsent(); });
+    Attempt([] { NorvikAdapter::instance().UpdateConsent(); });
     // TODO: co_await AttemptTask([] { return NV_CustomizationController::instance().Initialize(); });
     InitFeaturesOnce();
-    MoveToMainState();
+    bool tutoring = false;
+    Attempt([&] { tutoring = NV_TutorialManager::instance().StartAppInitTutorial(); });
+    if (!tutoring) MoveToMainState();
     co_return;
 }
 
 void LoadingState::MoveToMainState() {
-    // TODO: NorvikAdapter::OnMainStateFirstTime, ContinueFirstGameModeInProgress and HomeEnabled.
-    StateManager::instance().SetState<HomeState>();
+    NorvikAdapter& adapter = NorvikAdapter::instance();
+    Attempt([&] { adapter.OnMainStateFirstTime(); });
+
+    bool continued = false;
+    Attempt([&] { continued = ShouldAutoContinue() && adapter.ContinueFirstGameModeInProgress(); });
+    if (continued) return;
+
+    if (NorvikAdapter::HomeEnabled()) {
+        StateManager::instance().SetState<HomeState>();
+    } else {
+        adapter.ForceContinueOrStartDefaultGameMode();
+    }
 }
 
 }  // namespace Norvik

@@ -3,6 +3,10 @@
 #include "platform/core/format.h"
 #include "platform/core/strings.h"
 #include "platform/host/device.h"
+#include "foundation/common/common.h"
+#include "foundation/settings/game_settings.h"
+#include "foundation/utilities/versioning_controller.h"
+#include "ui/localization/localization_controller.h"
 
 namespace Norvik {
 
@@ -11,7 +15,9 @@ void SendMailCrossPlatform::SendEmail(std::string_view email, std::string_view s
 }
 
 void SendMailCrossPlatform::SendContactUsEmail(std::string_view email) {
-    SendEmail(email, "", "");  // TODO: the texts, from NV_LocalizationController and Common::GenerateSupportReport
+    const std::string version = NV_VersioningController::AppVersion().ToString();
+    SendEmail(email, NV_LocalizationController::GetString("NV_ContactUs_Subject", NV_GameSettings::gameName(), version),
+              NV_LocalizationController::GetString("NV_ContactUs_Body", Common::GenerateSupportReport()));
 }
 
 std::string SendMailCrossPlatform::MyEscapeURL(std::string_view text) {

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "analytics/conditions/condition_controller.h"
+#include "backend/services.h"
+#include "foundation/logging/debug.h"
+#include "foundation/logging/debug_manager.h"
+#include "foundation/services/norvik_initializer.h"
+#include "foundation/states/main_states.h"
+#include "foundation/states/scene_controller.h"
+#include "foundation/states/start_states.h"
+#include "foundation/states/state_manager.h"
+#include "foundation/tutorial/onboarding_config_firestore.h"
+#include "foundation/tutorial/tutorial_manager.h"
+#include "platform/core/json.h"
+#include "support/app_test.h"
+
+namespace Norvik {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class StartUpTest : public AppTest {
+protected:
+    static Backend::Services& Services() { return Backend::Services::instance(); }
+
+    [[nodiscard]] bool ReachesHome(double seconds = 5) {
+        return WaitFor(
+            [] {
+                return StateManager::instance().IsIn<HomeState>() && !SceneController::instance().IsChangingScene() &&
+                       *SceneController::currentScene == GameScene::Home;
+            },
+            seconds);
+    }
+
+    static std::vector<std::string> Lines(const std::function<bool(const Log&)>& wanted) {
+        std::vector<std::string> lines;
+        for (const Log& record : Debug::Logs()) {
+            if (wanted(record)) lines.push_back(record.FormattedMessage());
+        }
+        return lines;
+    }
+
+    static std::vector<std::string> Complaints() {
+        return Lines([](const Log& record) { return record.Type != LogType::Log; });
+    }
+
+    static std::vector<std::string> Road() {
+        return Lines([](const Log& record) { return record.Message == "Enter" || record.Message == "Loading"; });
+    }
+};
+
+/// Fails in its first step, as a service does that the test puts in front of a real one.
+struct Broken final : ServiceCore {
+    Broken() : ServiceCore(typeid(Broken)) {}
+    Task<> InitializeRequirements() override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(StartUpTest, WalksToHomeQuicklyWithEveryServiceReadyAndACleanLog) {
+    ASSERT_TRUE(ReachesHome(2));
+    EXPECT_THAT(Road(), testing::ElementsAre("[STATE] PreloaderState : Enter", "[STATE] GDPRState : Enter",
+                                             "[STATE] LoadingState : Enter", "[SCENE] LoadingScreen : Loading",
+                                             "[STATE] HomeState : Enter", "[SCENE] Home : Loading"));
+    Wait(2);
+    for (const IService* service : NorvikInitializer::instance().AllServices) {
+        EXPECT_TRUE(service->IsInitialized()) << LogContext(service).Name();
+    }
+    EXPECT_THAT(Complaints(), testing::IsEmpty());
+    EXPECT_FALSE(DebugManager::IsDebugActive());
+    EXPECT_FALSE(StateManager::instance().SetState<HomeState>());
+}
+
+TEST_F(StartUpTest, ReachesHomeWhicheverServiceOfTheAppFails) {
+    Launch();
+    const std::size_t count = NorvikInitializer::instance().AllServices.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        driver.Quit();
+        Launch();
+        NorvikInitializer& container = NorvikInitializer::instance();
+        IService* const victim = container.AllServices[index];
+        SCOPED_TRACE(LogContext(victim).Name());
+
+        Broken broken;
+        for (auto* list : {&container.BasicServices, &container.Services}) {
+            for (ServiceInitialization& entry : *list) {
+                if (entry.service == victim) entry.service = &broken;
+                std::ranges::replace(entry.dependencies, victim, static_cast<IService*>(&broken));
+            }
+        }
+        // Without remote config the home screen is off, and the default game starts in its place.
+        EXPECT_TRUE(WaitFor([] { return StateManager::instance().IsIn<HomeState>() ||
+                                        StateManager::instance().IsIn<GameplayState>(); }, 5));
+        EXPECT_TRUE(broken.HasFailed());
+        Wait(1);
+    }
+}
+
+TEST_F(StartUpTest, AStateWhoseSceneWasRefusedAsksAgain) {
+    ASSERT_TRUE(ReachesHome());
+    ASSERT_TRUE(SceneController::instance().RequestSceneChange(GameScene::Home));
+    EXPECT_FALSE(SceneController::instance().RequestSceneChange(GameScene::Home));
+    StateManager::instance().SetState<LoadingState>();
+
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_THAT(Road(), Contains("[SCENE] LoadingScreen : Loading").Times(2));
+}
+
+TEST_F(StartUpTest, ATutorialWithoutAScreenIsLoggedAndNotStarted) {
+    Run(R"(config RCNV_TUTORIAL_CONFIG {"ActiveTutorial": [{"Feature": "GAMEPLAY", "IncludeOldUsers": true}]})");
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_THAT(Complaints(), Contains(HasSubstr("Tutorial GAMEPLAY has no screen")));
+    EXPECT_EQ(NV_TutorialManager::instance().CurrentTutorial, std::nullopt);
+}
+
+TEST_F(StartUpTest, LoadingAgainRegistersNoConditionTwice) {
+    Run(R"(config RCNV_TUTORIAL_CONFIG {"ActiveTutorial": [{"SessionStartCondition": {"TriggerLocation": 4}}]})");
+    ASSERT_TRUE(ReachesHome());
+    StateManager::instance().SetState<GDPRState>();
+    ASSERT_TRUE(ReachesHome());
+
+    NV_ConditionController::TriggerConditions(TriggerLocation::ROUND_END);
+    EXPECT_THAT(Complaints(), Contains(HasSubstr("Tutorial GAMEPLAY")).Times(1));
+}
+
+TEST_F(StartUpTest, OnboardingIsCompleteOnceItsTutorialsAre) {
+    Launch();
+    Services().embedded.SetDocument("game", "onboarding/config", ParseJson(R"({"Tutorials": ["GAMEPLAY", "LATER"]})"));
+    ASSERT_TRUE(ReachesHome());
+    const auto load = OnboardingConfigFirestore::Load();
+    ASSERT_TRUE(WaitFor([&] { return load.IsDone(); }));
+
+    EXPECT_FALSE(load.Result().OnboardingComplete());
+    NV_TutorialManager::RegisterFeatureTutored(TutorialFeature::GAMEPLAY, true);
+    EXPECT_TRUE(load.Result().OnboardingComplete());
+}
+
+TEST_F(StartUpTest, AListedDeviceTurnsDebugModeOnEvenForALateManager) {
+    ASSERT_TRUE(ReachesHome());
+    Services().embedded.SetDocument("game", "devices/dev_devices", {{"device_ids", {Device::UniqueId()}}});
+    Object::Create("Late").Add<DebugManager>();
+    EXPECT_TRUE(WaitFor(DebugManager::IsDeveloperDevice, 1));
+    EXPECT_TRUE(Debug::HasLogFile());
+}
+
+/// Each case is an outside service, or "all".
+class OutageTest : public StartUpTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(OutageTest, AFirstStartReachesHome) {
+    for (const char* fault : {"down", "error", "garbage", "slow"}) {
+        SCOPED_TRACE(fault);
+        const TemporaryFolder data;
+        driver.options.app.dataDir = data.Root();
+        Run(Concat("service ", GetParam(), " ", fault));
+        Files::SetDurableWrites(false);
+        Services().faults.slowSeconds = 3600;
+        EXPECT_TRUE(ReachesHome(60));
+        std::printf("TIME %s %s %.2f\n", std::string(GetParam()).c_str(), fault, Time::Real());
+        driver.Quit();
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::string_view>& info) {
+    return ReplaceAll(info.param, "-", "_");
+}
+
+INSTANTIATE_TEST_SUITE_P(One, OutageTest, testing::ValuesIn(Backend::ServiceNames), CaseName);
+INSTANTIATE_TEST_SUITE_P(Every, OutageTest, testing::Values("all"), CaseName);
+
+}  // namespace
+}  // namespace Norvik
