@@ -18,6 +18,7 @@
 #include "player/firebase/firebase_dependencies_controller.h"
 #include "player/firebase/firestore_controller.h"
 #include "player/version_migrator.h"
+#include "engagement/consent/consent_controller.h"
 
 namespace Norvik {
 namespace {
@@ -33,7 +34,7 @@ std::vector<ServiceInitialization> BasicServiceList() {
     return {
         Start<NV_LocalizationController>(),
         Start<NV_GeoLocationController>(),
-        // TODO: Start<NV_ConsentController, NV_GeoLocationController>(),
+        Start<NV_ConsentController, NV_GeoLocationController>(),
         Start<NV_AppsflyerController>(),
     };
 }

@@ -12,6 +12,7 @@
 #include "player/user_data.h"
 #include "monetization/rewards/reward_controller.h"
 #include "foundation/audio/audio_controller.h"
+#include "engagement/consent/consent_controller.h"
 
 namespace Norvik {
 namespace {
@@ -46,18 +47,25 @@ void PreloaderState::OnEnter() {
 
 void GDPRState::OnEnter() {
     BaseState::OnEnter();
-    // TODO: if NV_ConsentController is neither ready nor failed, wait for its OnReadyToUse instead.
-    OnConsentReady();
+    // A service that has failed still answers, from the location and an empty record.
+    NV_ConsentController& consent = NV_ConsentController::instance();
+    if (consent.HasFailed()) return OnConsentReady();
+    consent.WhenReady(*this, [this] { OnConsentReady(); });
 }
 
 void GDPRState::OnConsentReady() {
-    // TODO: if (NV_ConsentController::instance().IsConsentRequired()) return RequestScene(GameScene::GDPR); when that
-    // service has failed, it must answer from the location and an empty record.
+    if (NV_ConsentController::instance().IsConsentRequired()) return RequestScene(GameScene::GDPR);
     StateManager::instance().SetState<LoadingState>();
 }
 
 void GDPRState::OnSceneChanged(GameScene, GameScene) {
-    // TODO: on NV_ConsentController::ConsentChanged(true), enter the LoadingState (Replace this state's listener).
+    // The player may have answered while the scene was still fading in.
+    NV_ConsentController& consent = NV_ConsentController::instance();
+    const auto onConsentChanged = [](bool given) {
+        if (given) StateManager::instance().SetState<LoadingState>();
+    };
+    consent.ConsentChanged.Replace(*this, onConsentChanged);
+    onConsentChanged(!consent.IsConsentRequired());
 }
 
 void LoadingState::OnEnter() {

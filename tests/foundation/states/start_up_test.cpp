@@ -2,6 +2,7 @@
 
 #include "analytics/conditions/condition_controller.h"
 #include "backend/services.h"
+#include "engagement/consent/consent_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/debug_manager.h"
 #include "foundation/services/norvik_initializer.h"
@@ -93,6 +94,16 @@ TEST_F(StartUpTest, ReachesHomeWhicheverServiceOfTheAppFails) {
         EXPECT_TRUE(broken.HasFailed());
         Wait(1);
     }
+}
+
+TEST_F(StartUpTest, EuropeWaitsForConsent) {
+    driver.options.app.region = "FR";
+    Until("GDPR");
+    Wait(2);
+    NV_ConsentController::instance().ConsentChanged.Raise(false);
+    EXPECT_TRUE(StateManager::instance().IsIn<GDPRState>());
+    NV_ConsentController::instance().ConsentChanged.Raise(true);
+    EXPECT_TRUE(ReachesHome());
 }
 
 TEST_F(StartUpTest, AStateWhoseSceneWasRefusedAsksAgain) {
