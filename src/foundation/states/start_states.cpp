@@ -10,6 +10,7 @@
 #include "foundation/tutorial/tutorial_manager.h"
 #include "session/norvik_adapter.h"
 #include "player/user_data.h"
+#include "monetization/promotion/cross_promotion_controller.h"
 #include "monetization/rewards/reward_controller.h"
 #include "foundation/audio/audio_controller.h"
 #include "engagement/consent/consent_controller.h"
@@ -24,7 +25,7 @@ void InitFeaturesOnce() {
     if (std::exchange(*featuresInitialized, true)) return;
     // TODO: Attempt([] { SurveyController::Init(); });
     Attempt([] { NV_TutorialManager::instance().Init(); });
-    // TODO: Attempt([] { NV_CrossPromotionController::instance().Init(); });
+    Attempt([] { NV_CrossPromotionController::instance().Init(); });
     Attempt([] { NV_RewardController::instance().Init(); });
 }
 
