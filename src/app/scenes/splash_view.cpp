@@ -33,9 +33,10 @@ View Suits() {
 }  // namespace
 
 View SplashView() {
-    return ScaledCanvas(Layers::Scene, FeltBackground(),
-                        Column({.gap = Space::S, .align = Align::Center}, Logo(),
-                               Label(Type::Display.In(Palette::OnFelt).Centered(), NV_GameSettings::gameName()), Suits())
-                            .At(Anchor::Center, {0, Lift}))
+    return ScaledCanvas(
+               Layers::Scene, FeltBackground(),
+               Column({.gap = Space::S, .align = Align::Center}, Logo(),
+                      Label(Type::Display.In(Palette::OnFelt).Centered(), NV_GameSettings::gameName()), Suits())
+                   .At(Anchor::Center, {0, Lift}))
         .Name("Splash");
 }

@@ -46,8 +46,8 @@ void Echo(const Log& record) {
     Console::Echo(level, record.FormattedMessage());
 }
 
-const Log& RecordException(const LoggedException& exception, ExceptionSource source,
-                           std::string category = {}, LogContext context = {}) {
+const Log& RecordException(const LoggedException& exception, ExceptionSource source, std::string category = {},
+                           LogContext context = {}) {
     const Log& record =
         Record(LogType::Exception, exception.Message, std::move(category), std::move(context), exception);
     NV_CrashlyticsController::LogCrashlyticsException(exception, source);

@@ -1,24 +1,24 @@
 #include "foundation/services/norvik_initializer.h"
 
+#include "analytics/analytics_manager.h"
+#include "analytics/attribution/appsflyer_controller.h"
+#include "engagement/consent/consent_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/guard.h"
 #include "foundation/remote_config/remote_config_controller.h"
-#include "platform/host/device.h"
-#include "analytics/analytics_manager.h"
-#include "analytics/attribution/appsflyer_controller.h"
 #include "monetization/ads/ad_controller.h"
-#include "session/norvik_adapter.h"
-#include "player/user_data.h"
-#include "player/location/geo_location_controller.h"
-#include "player/playfab/playfab_controller.h"
-#include "ui/localization/localization_controller.h"
+#include "platform/host/device.h"
 #include "player/firebase/crashlytics_controller.h"
 #include "player/firebase/facebook_controller.h"
 #include "player/firebase/firebase_auth_controller.h"
 #include "player/firebase/firebase_dependencies_controller.h"
 #include "player/firebase/firestore_controller.h"
+#include "player/location/geo_location_controller.h"
+#include "player/playfab/playfab_controller.h"
+#include "player/user_data.h"
 #include "player/version_migrator.h"
-#include "engagement/consent/consent_controller.h"
+#include "session/norvik_adapter.h"
+#include "ui/localization/localization_controller.h"
 
 namespace Norvik {
 namespace {
@@ -43,7 +43,8 @@ std::vector<ServiceInitialization> ServiceList() {
     return {
         Start<NV_FirebaseDependenciesController>(),
         Start<NV_FirebaseAuthController, NV_AnalyticsManager, NV_FirebaseDependenciesController>(),
-        Start<NV_FirestoreController, NV_AnalyticsManager, NV_FirebaseAuthController, NV_FirebaseDependenciesController>(),
+        Start<NV_FirestoreController, NV_AnalyticsManager, NV_FirebaseAuthController,
+              NV_FirebaseDependenciesController>(),
         Start<NV_CrashlyticsController, NV_FirebaseDependenciesController>(),
         Start<NV_AnalyticsManager, NV_FirebaseDependenciesController, NV_AppsflyerController>(),
         Start<NV_RemoteConfigController, NV_AnalyticsManager, NV_FirebaseDependenciesController>(),

@@ -1,4 +1,5 @@
 #include "foundation/states/main_states.h"
+
 #include "foundation/logging/guard.h"
 #include "foundation/tutorial/tutorial_manager.h"
 #include "session/norvik_adapter.h"

@@ -1,19 +1,19 @@
 #include "foundation/states/start_states.h"
 
+#include "engagement/consent/consent_controller.h"
+#include "foundation/audio/audio_controller.h"
 #include "foundation/logging/debug_manager.h"
 #include "foundation/logging/guard.h"
+#include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/services/norvik_initializer.h"
 #include "foundation/states/main_states.h"
 #include "foundation/states/state_manager.h"
-#include "platform/host/device.h"
-#include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/tutorial/tutorial_manager.h"
-#include "session/norvik_adapter.h"
-#include "player/user_data.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "monetization/rewards/reward_controller.h"
-#include "foundation/audio/audio_controller.h"
-#include "engagement/consent/consent_controller.h"
+#include "platform/host/device.h"
+#include "player/user_data.h"
+#include "session/norvik_adapter.h"
 
 namespace Norvik {
 namespace {
@@ -48,13 +48,7 @@ void PreloaderState::OnEnter() {
 
 void GDPRState::OnEnter() {
     BaseState::OnEnter();
-    // A service that has failed still answers, from the location and an empty record.
-    NV_ConsentController& consent = NV_ConsentController::instance();
-    if (consent.HasFailed()) return OnConsentReady();
-    consent.WhenReady(*this, [this] { OnConsentReady(); });
-}
-
-void GDPRState::OnConsentReady() {
+    // By now the consent service is ready, or has failed and answers from the location alone.
     if (NV_ConsentController::instance().IsConsentRequired()) return RequestScene(GameScene::GDPR);
     StateManager::instance().SetState<LoadingState>();
 }

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnSceneChanged(GameScene prevScene, GameScene newScene) override;
-    void OnConsentReady();
 };
 
 /// Starts the other services behind the loading screen, then goes home or straight into a game.

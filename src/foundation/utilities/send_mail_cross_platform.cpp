@@ -1,11 +1,11 @@
 #include "foundation/utilities/send_mail_cross_platform.h"
 
-#include "platform/core/format.h"
-#include "platform/core/strings.h"
-#include "platform/host/device.h"
 #include "foundation/common/common.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/utilities/versioning_controller.h"
+#include "platform/core/format.h"
+#include "platform/core/strings.h"
+#include "platform/host/device.h"
 #include "ui/localization/localization_controller.h"
 
 namespace Norvik {
