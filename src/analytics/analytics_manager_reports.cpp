@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_manager.h"
+#include "engagement/notifications/notification_data.h"
 #include "foundation/common/common.h"
 #include "foundation/settings/game_settings.h"
 #include "player/user_data.h"
@@ -144,8 +145,8 @@ void NV_AnalyticsManager::OnConsentOptIn(bool consent, std::string_view policy) 
 void NV_AnalyticsManager::OnAppOpenendThroughNotification(const NotificationData* notificationData) {
     if (!notificationData) return;
     EventParameters parameters;
-    // TODO: with NotificationData: for (const auto& [name, text] : notificationData->ToDict())
-    // parameters.push_back(NV_Parameter::FromString(name, text));
+    for (const auto& [name, text] : notificationData->ToDict())
+        parameters.push_back(NV_Parameter::FromString(name, text));
     Custom(Notification_Open).Trigger(std::move(parameters));
 }
 

@@ -4,6 +4,8 @@
 #include "backend/local/crash_reports.h"
 #include "backend/local/firebase_analytics.h"
 #include "backend/local/local_ad_network.h"
+#include "backend/local/messaging.h"
+#include "backend/local/notification_centre.h"
 #include "backend/local/share_sheet.h"
 #include "backend/local/social.h"
 #include "backend/local/telemetry.h"
@@ -47,6 +49,8 @@ Services::Services(ServicesOptions options)
       attribution(std::make_unique<LocalAttribution>(faults, embedded)),
       crashReports(std::make_unique<LocalCrashReports>(faults, embedded)),
       firebaseAnalytics(std::make_unique<LocalFirebaseAnalytics>(faults, embedded)),
+      messaging(std::make_unique<LocalMessaging>(faults, embedded)),
+      notifications(std::make_unique<LocalNotificationCentre>(faults, embedded)),
       shareSheet(std::make_unique<LocalShareSheet>(faults, embedded)),
       ads(std::make_unique<LocalAdNetwork>(faults, embedded)),
       social(std::make_unique<LocalSocial>(faults, embedded)),

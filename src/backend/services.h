@@ -18,6 +18,8 @@ class IAdNetwork;
 class IAttribution;
 class ICrashReports;
 class IFirebaseAnalytics;
+class IMessaging;
+class INotificationCentre;
 class IShareSheet;
 class ISocial;
 class ITelemetry;
@@ -60,6 +62,8 @@ public:
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<ICrashReports> crashReports;
     std::unique_ptr<IFirebaseAnalytics> firebaseAnalytics;
+    std::unique_ptr<IMessaging> messaging;
+    std::unique_ptr<INotificationCentre> notifications;
     std::unique_ptr<IShareSheet> shareSheet;
     std::unique_ptr<IAdNetwork> ads;
     std::unique_ptr<ISocial> social;

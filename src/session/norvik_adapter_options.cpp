@@ -1,3 +1,4 @@
+#include "engagement/notifications/notification_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/guard.h"
 #include "player/user_data.h"
@@ -56,7 +57,7 @@ Task<> NorvikAdapter::ReloadSndAssetBundle([[maybe_unused]] std::string name) {
 void NorvikAdapter::ToggleNotificationsOptIn(bool optIn) {
     Debug::LogWarningFormat("[NOTIFICATION] Opt-In '{0}'", optIn);
     userPreferences().ToggleNotificationsOptIn(optIn);
-    // TODO: NV_NotificationController::SetFirebaseMessagingEnabled(optIn);
+    NV_NotificationController::instance().SetFirebaseMessagingEnabled(optIn);
     OnNotificationsOptInChanged->Raise(optIn);
 }
 

@@ -20,7 +20,7 @@ struct ABAddress;
 struct NV_CardItem;
 }  // namespace UI
 inline namespace Notifications {
-struct NV_NotificationSettingsScriptable;
+struct NV_NotificationSettings;
 }
 
 /// What sets this game apart from the framework's others: "settings/GameSettings.json".
@@ -57,7 +57,7 @@ struct NV_GameSettings {
     static const ABAddress& logoIconAddress();
 
     // These are of other subsystems' types, and each is defined beside its type, with `SettingsField`.
-    static const NV_NotificationSettingsScriptable& notificationSettings();
+    static const NV_NotificationSettings& notificationSettings();
     static const std::vector<NV_CardItem>& gameRules();
     static const std::vector<NV_CardItem>& moreAboutGems();
     static const ButtonAppearance& statisticsAppearance();
