@@ -10,15 +10,20 @@ using namespace Norvik;
 
 class CrossPromotionTest : public AdsFixture {
 protected:
-    static Json App(const std::string& name) { return {{"AppName", "HYQ " + name}, {"Title", "NV_Promo_Title_" + name}}; }
+    static Json App(const std::string& name) {
+        return {{"AppName", "HYQ " + name}, {"Title", "NV_Promo_Title_" + name}};
+    }
 
     /// Two apps, which take every slot.
     static Json Always(int seconds) {
         const Json certain{{"ReplacementProbability", 100}};
         const Json apps = Json::array({App("Hearts"), App("Sudoku")});
-        return {{"BannerDuration", seconds},        {"MrecDuration", seconds},
-                {"BannerReplacementCondition", certain}, {"MrecReplacementCondition", certain},
-                {"CrossPromotionAppBanners", apps}, {"CrossPromotionAppMRECs", apps}};
+        return {{"BannerDuration", seconds},
+                {"MrecDuration", seconds},
+                {"BannerReplacementCondition", certain},
+                {"MrecReplacementCondition", certain},
+                {"CrossPromotionAppBanners", apps},
+                {"CrossPromotionAppMRECs", apps}};
     }
 
     std::string TitleAfter(double seconds, std::string_view view = "PromoBanner") {

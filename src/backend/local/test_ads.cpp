@@ -1,5 +1,7 @@
 #include "backend/local/test_ads.h"
 
+#include "backend/local/system_sheet.h"
+#include "platform/core/format.h"
 #include "platform/host/device.h"
 #include "platform/scene/screen.h"
 #include "platform/widgets/view.h"
@@ -44,7 +46,8 @@ View Clickable(View view, std::function<void()> onClick) {
 }
 
 View TestMark() {
-    return Stack({.padding = {0, 9}, .height = 22}, Label(Mark, "TEST AD")).Background(Accent.WithAlpha(0.14F), 11);
+    return Stack({.padding = {0, 9}, .height = 22}, Label(Mark, SystemText("TEST AD", "PUB TEST", "TESTANZEIGE")))
+        .Background(Accent.WithAlpha(0.14F), 11);
 }
 
 View Emblem(std::string glyph, float side) {
@@ -58,11 +61,28 @@ View Poster(std::string glyph, float emblemSide, std::string headline, std::stri
         .Gradient(SlateLight, Slate, 18);
 }
 
+View InterstitialPoster() {
+    return Poster("campaign", 96, SystemText("A short break", "Une courte pause", "Eine kurze Pause"),
+                  SystemText("A full-screen ad would appear here.", "Une publicité s’afficherait ici.",
+                             "Hier würde eine Anzeige erscheinen."));
+}
+
+View VideoPoster() {
+    return Poster("play_arrow", 96, SystemText("Rewarded video", "Vidéo avec récompense", "Video mit Belohnung"),
+                  SystemText("Watch to the end to earn your reward.", "Regardez jusqu’au bout pour la recevoir.",
+                             "Sieh es bis zum Ende an, um sie zu erhalten."));
+}
+
 struct FullScreenAd {
     Ref<Button> close;
     Ref<Text> countdown;
     Ref<Image> progress;
 };
+
+std::string Countdown(double secondsLeft) {
+    return Format(SystemText("Reward in {0} s", "Récompense dans {0} s", "Belohnung in {0} s"),
+                  static_cast<int>(std::ceil(secondsLeft)));
+}
 
 View VideoTimeline(FullScreenAd& ad) {
     return Column({.gap = 12, .width = 300},
@@ -71,8 +91,7 @@ View VideoTimeline(FullScreenAd& ad) {
 }
 
 View FullScreenView(FullScreenAd& ad, bool video, std::function<void()> onClick) {
-    View poster = video ? Poster("play_arrow", 96, "Rewarded video", "Watch to the end to earn your reward.")
-                        : Poster("campaign", 96, "A short break", "A full-screen ad would appear here.");
+    View poster = video ? VideoPoster() : InterstitialPoster();
     return Box(Night)
         .Name(video ? "TestVideo" : "TestInterstitial")
         .Fill()
@@ -93,11 +112,15 @@ View FullScreenView(FullScreenAd& ad, bool video, std::function<void()> onClick)
 Object& SpawnBanner(std::function<void()> onClick) {
     // Apps leave a taller strip on a tall screen, and the banner lies in the middle of it.
     const float strip = Screen::Height() / PixelsPerDp() >= 720 ? 90 : BannerHeight;
-    View banner = Row({.padding = {0, 14}, .gap = 12, .width = 320, .height = BannerHeight},
-                      Icon("campaign", 22, Accent), Label(Line, "A banner goes here").Flex(), TestMark())
-                      .Name("TestBanner")
-                      .Background(Slate, 8)
-                      .At(Anchor::Bottom, {0, (strip - BannerHeight) / 2});
+    View banner =
+        Row({.padding = {0, 14}, .gap = 12, .width = 320, .height = BannerHeight}, Icon("campaign", 22, Accent),
+            Label(Line, SystemText("A banner goes here", "Place à une bannière", "Platz für ein Banner"))
+                .Flex()
+                .OneLine(),
+            TestMark())
+            .Name("TestBanner")
+            .Background(Slate, 8)
+            .At(Anchor::Bottom, {0, (strip - BannerHeight) / 2});
     return SpawnCanvas(BannerOrder, PixelsPerDp() * Magnification(), Clickable(std::move(banner), std::move(onClick)));
 }
 
@@ -105,7 +128,9 @@ Object& SpawnMrec(int top, std::optional<int> left, std::function<void()> onClic
     const Rect safe = Screen::SafeArea();
     const Vec2 offset{left ? safe.min.x + static_cast<float>(*left) : 0,
                       safe.max.y - Screen::Height() - static_cast<float>(top)};
-    View mrec = Poster("campaign", 64, "Your ad here", "A 300 × 250 ad would appear here.")
+    View mrec = Poster("campaign", 64, SystemText("Your ad here", "Votre publicité ici", "Platz für Werbung"),
+                       SystemText("A 300 × 250 ad would appear here.", "Un encart s’afficherait ici.",
+                                  "Hier würde eine Anzeige stehen."))
                     .Name("TestMrec")
                     .Size(300, 250)
                     .At(left ? Anchor::TopLeft : Anchor::Top, offset / PixelsPerDp());
@@ -126,7 +151,7 @@ Task<bool> PlayFullScreen(std::optional<double> playTime, std::function<void()> 
             co_return true;
         }
         ad.progress->SetFillAmount(static_cast<float>(played / *playTime));
-        ad.countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(*playTime - played))) + " s");
+        ad.countdown->SetText(Countdown(*playTime - played));
     }
     co_return false;
 }
