@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/attribution/appsflyer_controller.h"
 #include "analytics/conditions/condition_controller.h"
 #include "backend/services.h"
 #include "engagement/consent/consent_controller.h"
@@ -51,9 +52,18 @@ protected:
     }
 };
 
-/// Fails in its first step, as a service does that the test puts in front of a real one.
+/// Takes the place of a real service in the start lists, and fails in its first step.
 struct Broken final : ServiceCore {
-    Broken() : ServiceCore(typeid(Broken)) {}
+    explicit Broken(IService& victim) : ServiceCore(typeid(Broken)) {
+        NorvikInitializer& container = NorvikInitializer::instance();
+        for (auto* list : {&container.BasicServices, &container.Services}) {
+            for (ServiceInitialization& entry : *list) {
+                if (entry.service == &victim) entry.service = this;
+                std::ranges::replace(entry.dependencies, &victim, static_cast<IService*>(this));
+            }
+        }
+    }
+
     Task<> InitializeRequirements() override { throw std::runtime_error("broken"); }
 };
 
@@ -78,17 +88,9 @@ TEST_F(StartUpTest, ReachesHomeWhicheverServiceOfTheAppFails) {
     for (std::size_t index = 0; index < count; ++index) {
         driver.Quit();
         Launch();
-        NorvikInitializer& container = NorvikInitializer::instance();
-        IService* const victim = container.AllServices[index];
+        IService* const victim = NorvikInitializer::instance().AllServices[index];
         SCOPED_TRACE(LogContext(victim).Name());
-
-        Broken broken;
-        for (auto* list : {&container.BasicServices, &container.Services}) {
-            for (ServiceInitialization& entry : *list) {
-                if (entry.service == victim) entry.service = &broken;
-                std::ranges::replace(entry.dependencies, victim, static_cast<IService*>(&broken));
-            }
-        }
+        Broken broken(*victim);
         // Without remote config the home screen is off, and the default game starts in its place.
         EXPECT_TRUE(WaitFor(
             [] { return StateManager::instance().IsIn<HomeState>() || StateManager::instance().IsIn<GameplayState>(); },
@@ -98,14 +100,25 @@ TEST_F(StartUpTest, ReachesHomeWhicheverServiceOfTheAppFails) {
     }
 }
 
-TEST_F(StartUpTest, EuropeWaitsForConsent) {
+TEST_F(StartUpTest, EuropeWaitsForConsentEvenIfThatServiceFails) {
     driver.options.app.region = "FR";
+    Launch();
+    Broken broken(NV_ConsentController::instance());
     Until("GDPR");
     Wait(2);
     NV_ConsentController::instance().ConsentChanged.Raise(false);
     EXPECT_TRUE(StateManager::instance().IsIn<GDPRState>());
     NV_ConsentController::instance().ConsentChanged.Raise(true);
     EXPECT_TRUE(ReachesHome());
+}
+
+TEST_F(StartUpTest, ADebugBuildIsKnownBeforeTheFirstServiceStarts) {
+    Launch();
+    Device::SetDebugBuild(true);
+    bool known = false;
+    NV_AppsflyerController::instance().WhenReady(*this, [&] { known = DebugManager::IsDebugActive(); });
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_TRUE(known);
 }
 
 TEST_F(StartUpTest, AStateWhoseSceneWasRefusedAsksAgain) {
