@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "drive/table_check.h"
 #include "game/card_notation.h"
 #include "game/game.h"
+#include "platform/core/enum_names.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/preferences.h"
 #include "session/norvik_adapter.h"
@@ -30,9 +33,27 @@ protected:
         Wait(0.5);
     }
 
+    /// Saves the screen if the environment variable GIN_SHOTS names a folder.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("GIN_SHOTS");
+        if (folder) driver.Shot(Path(folder) / (NameOf(driver.options.app.device) + "-" + name + ".png"));
+    }
+
     static UIManager& Table() { return *CurrentTable(); }
     static Dealer& TheDealer() { return Game::Manager().dealer; }
     static std::string UsersHand() { return NotationOf(TheDealer().ReturnPlayer(Seat::User).hand); }
 
     static constexpr int ComputerMode = 0;
 };
+
+/// Instantiate with `BothDevices` and `DeviceName`.
+class TableOnDeviceTest : public TableTest, public testing::WithParamInterface<DeviceKind> {
+protected:
+    TableOnDeviceTest() { driver.options.app.device = GetParam(); }
+};
+
+inline const auto BothDevices = testing::Values(DeviceKind::Phone, DeviceKind::Tablet);
+
+inline std::string DeviceName(const testing::TestParamInfo<DeviceKind>& info) {
+    return NameOf(info.param);
+}

@@ -1,0 +1,126 @@
+#include "table/cards/ui_card.h"
+#include "table/table_positions.h"
+
+namespace {
+
+using State = UIManager::State;
+
+class PowerUpsTest : public TableOnDeviceTest {
+protected:
+    void Play(const std::string& control) {
+        Tap(control);
+        AwaitTurn();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, PowerUpsTest, BothDevices, DeviceName);
+
+TEST_P(PowerUpsTest, UndoPutsADrawnCardBack) {
+    for (const char* pile : {"Stock", "DiscardPile"}) {
+        Continue(Drawing);
+        const std::string hand = UsersHand();
+        Play(pile);
+        Play("Undo");
+        EXPECT_EQ(Table().ui_State(), State::getCard);
+        EXPECT_EQ(UsersHand(), hand);
+        EXPECT_FALSE(Table().undoMoveBtn->IsInteractable());
+        driver.Quit();
+    }
+}
+
+TEST_P(PowerUpsTest, UndoTakesBackTheOpponentsTurnWithoutShowingItsDraw) {
+    Continue(Drawing);
+    Play("Stock");
+    Play("Hand/AC");
+    const Move opponents = TheDealer().playersMoves().back();
+    ASSERT_EQ(opponents.getCardFrom, CardSource::Stock);
+    ASSERT_NE(opponents.thrownCard, opponents.deckCard);
+
+    Tap("Undo");
+    ASSERT_TRUE(WaitFor([&] {
+        EXPECT_NE(Table().cardsOnTable->ShownCard(), opponents.deckCard);
+        return Table().AwaitsMove();
+    }));
+    EXPECT_EQ(Table().ui_State(), State::throwCard);
+    Run("until Hand/AC 0");
+
+    Play("Undo");
+    Run("absent Hand/QH");
+}
+
+TEST_P(PowerUpsTest, UndoReturnsACardThatTheOpponentTookFromThePile) {
+    Continue({.user = Drawing.user, .opponent = "KS KH QD JC 10S 9D 8C QC 8S 10D", .pile = "2H"});
+    Play("DiscardPile");
+    Play("Hand/KD");
+    ASSERT_EQ(TheDealer().playersMoves().back().getCardFrom, CardSource::DiscardPile);
+    Play("Undo");
+    EXPECT_TRUE(ViewOf("KD").button->IsInteractable());
+    EXPECT_FALSE(ViewOf("2H").button->IsInteractable());
+}
+
+TEST_P(PowerUpsTest, ALiftedCardCannotBePlayedAfterAnUndo) {
+    Continue(Drawing);
+    SetDoubleTapOption(true);
+    Play("Stock");
+    Tap("Hand/KD");
+    Play("Undo");
+    Run("absent Discard");
+    EXPECT_FALSE(ViewOf("KD").IsSelected());
+
+    Table().PlaySelectedCard();
+    Table().OnClickCard(ViewOf("KD").card());
+    EXPECT_EQ(TheDealer().ReturnPlayer(Seat::User).hand.size(), 10);
+}
+
+TEST_P(PowerUpsTest, AHintIsPaidOnceAndFollowsTheTurn) {
+    Continue({.user = "AC 3D KD QS 7D 7C 5S 9H 10H JH", .opponent = "2C 4D 6S 8D 10S QD KH AS 3H 5C", .pile = "7S"});
+    Run("expect GemCount 50\n tap Hint\n wait 0.5\n expect Prompt take the face-up card");
+    Shot("hint-pile");
+    EXPECT_TRUE(Table().tableCardOutline->IsActive());
+    EXPECT_FALSE(Table().hintButton->IsInteractable());
+
+    Play("DiscardPile");
+    Shot("hint-card");
+    Run("expect GemCount 49");
+    EXPECT_FALSE(Table().tableCardOutline->IsActive());
+    const auto& views = Table().uiPlayers.user->playerCards;
+    const auto marked = std::ranges::find_if(views, [](const auto& view) { return view->IsOutlined(); });
+    ASSERT_NE(marked, views.end());
+
+    const Ref<UICardButton> view = *marked;
+    Play("Hand/" + view->GetObject().Name());
+    EXPECT_FALSE(view->IsOutlined());
+    EXPECT_TRUE(Table().hintButton->IsInteractable());
+}
+
+TEST_P(PowerUpsTest, TheHintToEndTheRoundMarksTheButtonThatIsShown) {
+    Continue({.user = "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S KH"});
+    Run("tap Hint\n until KnockHint\n wait 0.5");
+    Shot("hint-gin");
+    EXPECT_EQ(Sight::Find("KnockHint").at(0).area, Table().ginButton->GetObject().WorldRect());
+}
+
+TEST_P(PowerUpsTest, MovesPagesThroughTheRound) {
+    Continue(Upcard);
+    Play("Pass");
+    Play("Stock");
+    Play("Hand/KD");
+    Run("tap Moves\n wait 0.5\n expect Pages 4/4\n expect Summary Your opponent");
+    Shot("moves");
+    Run("tap Previous\n expect Summary You drew\n until FromStock 0\n until ToPile 0\n absent FromPile");
+    Shot("moves-user");
+    Run("tap Previous\n tap Previous\n expect Pages 1/4\n expect Summary You passed.\n absent ToPile");
+    EXPECT_FALSE(Object::FindInScene("History/Previous")->Get<Button>()->IsInteractable());
+    Run("tap History/Close\n tap Moves\n wait 0.5\n expect Pages 4/4\n expect GemCount 49");
+}
+
+TEST_P(PowerUpsTest, ReshuffleDealsAgainUntilTheUserHasMoved) {
+    Continue(Upcard);
+    const std::string hand = UsersHand();
+    Play("Reshuffle");
+    EXPECT_NE(UsersHand(), hand);
+    Run("expect StockCount 31\n tap Pass");
+    AwaitTurn();
+    Run("absent Reshuffle");
+}
+
+}  // namespace
