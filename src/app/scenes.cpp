@@ -6,6 +6,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/scene/scenes.h"
 #include "session/home/main_menu_controller.h"
+#include "table/scene/table_scene.h"
 
 using namespace Norvik;
 
@@ -14,5 +15,5 @@ void RegisterScenes() {
     Scenes::Register(NameOf(GameScene::GDPR), [] { Spawn(Template(GDPRScreenView)); });
     Scenes::Register(NameOf(GameScene::LoadingScreen), BuildLoadingScreenScene);
     Scenes::Register(NameOf(GameScene::Home), BuildHomeScene);
-    // TODO: the scene GamePlay.
+    Scenes::Register(NameOf(GameScene::GamePlay), BuildTableScene);
 }

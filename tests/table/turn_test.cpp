@@ -144,7 +144,7 @@ TEST_F(TableTest, RemoteConfigSetsTheTimings) {
 
 TEST_F(TableTest, HomeReportsAnAbortOnlyWhileTheGameIsOn) {
     const auto aborts = [] {
-        return Norvik::UserData::userStats().GetUserStatistic(Norvik::UserGameStatisticType::GamesAborted).VALUE;
+        return Norvik::UserData::userStats().GetUserStatistic(Norvik::UserGameStatisticType::GamesAborted).value;
     };
     Continue(Drawing);
     Run("tap TopBar/Menu\n tap MenuHome\n until Home");
