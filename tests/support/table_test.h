@@ -8,6 +8,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/preferences.h"
+#include "platform/scene/scenes.h"
 #include "session/norvik_adapter.h"
 #include "support/app_test.h"
 #include "support/prepared_game.h"
@@ -16,13 +17,12 @@
 /// The whole app, at the table. Whenever that comes to wait for the user, the driver checks its cards.
 class TableTest : public AppTest {
 protected:
-    /// Continues that game from the home screen.
+    /// Continues that game, from the home screen or by starting the app, which goes straight to a pending game.
     void Continue(const PreparedGame& game) {
         Launch();
         game.SaveIn(DataFolder::Root());
         Preferences::SetInt(Norvik::NorvikAdapter::GetGameModePendingAlias(ComputerMode), 1);
-        Until("Home");
-        Norvik::NorvikAdapter::instance().ContinueGame(ComputerMode);
+        if (Scenes::ActiveName() == "Home") Norvik::NorvikAdapter::instance().ContinueGame(ComputerMode);
         Until("GamePlay");
         Wait(1);
     }

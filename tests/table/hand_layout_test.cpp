@@ -37,12 +37,9 @@ TEST_F(HandLayoutTest, PacksMeldsAndSpreadsTheRest) {
         float first, last;
     };
     for (const Case c : {
-             Case{500, 10, 0, 0, 450},
-             Case{900, 11, 0, 59.5, 769.5},     // no wider than 71 apart, and centred
-             Case{560, 7, 3, 0, 497 + 2 * 21},  // the melds get what is left
-             Case{340, 4, 7, 0, 320},
-             Case{330, 0, 11, 0, 300},
-             Case{200, 0, 11, 0, 200},  // never closer than 20
+             Case{500, 10, 0, 0, 450}, Case{900, 11, 0, 59.5, 769.5},  // no wider than 71 apart, and centred
+             Case{560, 7, 3, 0, 497 + 2 * 21},                         // the melds get what is left
+             Case{340, 4, 7, 0, 320}, Case{330, 0, 11, 0, 300}, Case{200, 0, 11, 0, 200},  // never closer than 20
          }) {
         CardsInHandAlignment& layout = Layout(c.width);
         const Cards hand = Hand(c.unmatched, c.melded);

@@ -129,7 +129,9 @@ TEST_F(TableTest, NothingMovesWhileTheTableWaits) {
 TEST_F(TableTest, TheOpponentsFanDoesNotBetrayItsMelds) {
     Continue({.user = Drawing.user, .opponent = "2C 3C 4C 5C 6C 8S 8D 8H KS QD"});
     const auto& views = Table().uiPlayers.opponent->playerCards;
-    const auto step = [&](int i) { return views[i + 1]->GetObject().Position().x - views[i]->GetObject().Position().x; };
+    const auto step = [&](int i) {
+        return views[i + 1]->GetObject().Position().x - views[i]->GetObject().Position().x;
+    };
     EXPECT_NEAR(step(0), step(8), 0.01);
 }
 
