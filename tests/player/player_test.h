@@ -5,6 +5,7 @@
 #include "backend/services.h"
 #include "foundation/logging/debug.h"
 #include "foundation/online/online_manager.h"
+#include "foundation/services/norvik_initializer.h"
 #include "platform/core/json.h"
 #include "platform/io/files.h"
 #include "platform/widgets/stage.h"
@@ -73,7 +74,7 @@ protected:
 
     void Open() {
         Launch();
-        UserData::Initialize();
+        NorvikInitializer::instance();  // loads the records
         Spawn(Template(DialogCanvasView));
     }
 
