@@ -193,7 +193,7 @@ private:
 /// What `WithTimeout` throws.
 class TimedOut : public std::runtime_error {
 public:
-    TimedOut() : std::runtime_error("The operation timed out") {}
+    TimedOut() : std::runtime_error("The operation has timed out") {}
 };
 
 /// A task that has already succeeded.

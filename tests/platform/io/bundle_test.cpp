@@ -5,6 +5,7 @@
 #include "platform/core/json.h"
 #include "platform/core/sound.h"
 #include "platform/io/image_file.h"
+#include "support/zip.h"
 
 namespace {
 
@@ -24,35 +25,6 @@ const std::string Png =
 const std::string Jpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, 1) +
                          "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0"s + "\xFF\xC4\0\x14\0\1"s + std::string(16, 0) +
                          "\xFF\xC4\0\x14\x10\1"s + std::string(16, 0) + "\xFF\xDA\0\x08\1\1\0\0\x3F\0\x3F\xFF\xD9"s;
-
-std::string LittleEndian(std::size_t value, int size) {
-    std::string bytes;
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
-    return bytes;
-}
-
-std::uint32_t Checksum(std::string_view bytes) {
-    std::uint32_t sum = ~0u;
-    for (const unsigned char byte : bytes) {
-        sum ^= byte;
-        for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (sum & 1 ? 0xEDB88320 : 0);
-    }
-    return ~sum;
-}
-
-std::string Zip(const Entries& entries, std::optional<std::size_t> claimedSize = {}) {
-    std::string body;
-    std::string directory;
-    for (const auto& [name, bytes] : entries) {
-        const std::string header = LittleEndian(20, 2) + std::string(8, 0) + LittleEndian(Checksum(bytes), 4) +
-                                   LittleEndian(bytes.size(), 4) + LittleEndian(claimedSize.value_or(bytes.size()), 4) +
-                                   LittleEndian(name.size(), 4);
-        directory += "PK\1\2" + LittleEndian(20, 2) + header + std::string(10, 0) + LittleEndian(body.size(), 4) + name;
-        body += "PK\3\4" + header + name + bytes;
-    }
-    return body + directory + "PK\5\6" + std::string(4, 0) + LittleEndian(entries.size(), 2) +
-           LittleEndian(entries.size(), 2) + LittleEndian(directory.size(), 4) + LittleEndian(body.size(), 6);
-}
 
 /// Fifty samples at 100 a second.
 const std::string Wav = "RIFF" + LittleEndian(86, 4) + "WAVEfmt \x10\0\0\0\1\0\1\0\x64\0\0\0\x64\0\0\0\1\0\x08\0data"s +

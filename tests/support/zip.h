@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+inline std::string LittleEndian(std::size_t value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
+    return bytes;
+}
+
+inline std::uint32_t ZipChecksum(std::string_view bytes) {
+    std::uint32_t sum = ~0u;
+    for (const unsigned char byte : bytes) {
+        sum ^= byte;
+        for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (sum & 1 ? 0xEDB88320 : 0);
+    }
+    return ~sum;
+}
+
+/// An uncompressed archive of the entries, by name. `claimedSize` makes it lie about their sizes.
+inline std::string Zip(const std::map<std::string, std::string>& entries, std::optional<std::size_t> claimedSize = {}) {
+    std::string body;
+    std::string directory;
+    for (const auto& [name, bytes] : entries) {
+        const std::string header = LittleEndian(20, 2) + std::string(8, 0) + LittleEndian(ZipChecksum(bytes), 4) +
+                                   LittleEndian(bytes.size(), 4) + LittleEndian(claimedSize.value_or(bytes.size()), 4) +
+                                   LittleEndian(name.size(), 4);
+        directory += "PK\1\2" + LittleEndian(20, 2) + header + std::string(10, 0) + LittleEndian(body.size(), 4) + name;
+        body += "PK\3\4" + header + name + bytes;
+    }
+    return body + directory + "PK\5\6" + std::string(4, 0) + LittleEndian(entries.size(), 2) +
+           LittleEndian(entries.size(), 2) + LittleEndian(directory.size(), 4) + LittleEndian(body.size(), 6);
+}
