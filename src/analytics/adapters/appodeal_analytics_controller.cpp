@@ -1,28 +1,33 @@
 #include "analytics/adapters/appodeal_analytics_controller.h"
 
 #include "analytics/consent.h"
+#include "backend/local/ad_network.h"
+#include "backend/services.h"
 
 namespace Norvik::inline Analytics {
+namespace {
+
+Backend::IAdNetwork& Client() {
+    return *Backend::Services::instance().ads;
+}
+
+}  // namespace
 
 Task<> AppodealAnalyticsController::Initialize() {
     SetGdprConsent(HaveConsent());
     co_return;
 }
 
-void AppodealAnalyticsController::SetUserID([[maybe_unused]] std::string_view id) {
-    // TODO: the ad mediation's SetUserId(id)
+void AppodealAnalyticsController::SetUserID(std::string_view id) {
+    Client().SetUserId(id);
 }
 
 void AppodealAnalyticsController::SetGdprConsent(bool consent) {
-    consented = consent;
-    // TODO: the ad mediation's UpdateConsent(consent)
+    Client().UpdateConsent(consent);
 }
 
-void AppodealAnalyticsController::SendProperty([[maybe_unused]] std::string_view name,
-                                               [[maybe_unused]] std::string_view value) {
-    // The mediation goes on without consent, so unlike the other services it would take these.
-    if (!consented) return;
-    // TODO: the ad mediation's SetCustomFilter(name, value)
+void AppodealAnalyticsController::SendProperty(std::string_view name, std::string_view value) {
+    Client().SetCustomFilter(name, value);
 }
 
 }  // namespace Norvik::inline Analytics

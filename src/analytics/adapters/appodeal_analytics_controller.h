@@ -13,9 +13,6 @@ public:
     void SetGdprConsent(bool consent) override;
     void SendProperty(std::string_view name, std::string_view value) override;
     void SendEvent(std::string_view /*eventName*/, const EventParameters& /*parameters*/) override {}
-
-private:
-    bool consented = false;
 };
 
 }  // namespace Norvik::inline Analytics

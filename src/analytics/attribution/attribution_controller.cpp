@@ -5,7 +5,8 @@
 namespace Norvik::inline Analytics {
 
 void AAttributionController::SetMediationSegmentFilters(const Backend::TextPairs& filters) {
-    NV_AdController& ads = NV_AdController::instance();
+    // The ad service starts after analytics, and has no mediation until then.
+    auto& ads = NV_AdController::instance();
     ads.WhenReady(ads, [&ads, filters] { ads.SetSegmentFilters({filters.begin(), filters.end()}); });
 }
 
