@@ -37,7 +37,7 @@ View CCPANoticeView(NV_CCPANotice& notice) {
     notice.LinkColor = Palette::Primary;
     return Sheet(
         notice.bottomSheet, {.screen = ScreenType::CCPA, .title = "NV_Consent_Notice", .stackedActions = true},
-        Template(ConsentPictureView, 96), LegalText().Bind(notice.Content),
+        Template(ConsentPictureView, 160), LegalText().Bind(notice.Content),
         Actions(PrimaryButton("Continue", "NV_Generic_Button_Continue"),
                 TextButton("WithdrawConsent", "NV_Consent_CCPA_Withdraw_Consent").Bind(notice.WithdrawConsentButton)));
 }

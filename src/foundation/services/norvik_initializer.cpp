@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/attribution/appsflyer_controller.h"
 #include "engagement/consent/consent_controller.h"
+#include "engagement/notifications/notification_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/guard.h"
 #include "foundation/remote_config/remote_config_controller.h"
@@ -51,7 +52,7 @@ std::vector<ServiceInitialization> ServiceList() {
         Start<NV_AdController, NV_RemoteConfigController>(),
         Start<NV_FacebookController>(),
         Start<NV_PlayFabController>(),
-        // TODO: Start<NV_NotificationController, NV_FirestoreController, NV_RemoteConfigController>(),
+        Start<NV_NotificationController, NV_FirestoreController, NV_RemoteConfigController>(),
     };
 }
 

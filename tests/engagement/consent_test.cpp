@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "backend/services.h"
+#include "engagement/consent/consent_controller.h"
+#include "engagement/consent/iubenda_manager.h"
+#include "platform/core/json.h"
+#include "platform/io/data_folder.h"
+#include "support/app_test.h"
+
+namespace Norvik {
+namespace {
+
+using Backend::Service;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ConsentTest : public AppTest {
+protected:
+    static NV_ConsentController& Consent() { return NV_ConsentController::instance(); }
+    static Backend::Journal& Journal() { return Backend::Services::instance().embedded.journal; }
+
+    /// The decisions that have reached the service, in order.
+    static std::vector<bool> Recorded() {
+        std::vector<bool> decisions;
+        for (const auto& entry : Journal().Read(Service::Consent, "consent")) {
+            decisions.push_back(entry.Details()["preferences"]["general"]);
+        }
+        return decisions;
+    }
+
+    void LiveIn(std::string region) { driver.options.app.region = std::move(region); }
+};
+
+TEST_F(ConsentTest, AEuropeanIsAskedOnceAndAgainAfterWithdrawing) {
+    LiveIn("FR");
+    Run("until GDPR\nwait 5\nabsent Home");
+    EXPECT_FALSE(Consent().HaveConsent());
+    EXPECT_THAT(Run("tree"), testing::Not(HasSubstr("California")));
+    Run("tap GiveConsent\nuntil Home\nrestart\nuntil Home");
+
+    Run("tap Menu\ntap MenuAboutUs\ntap WithdrawConsent\ntap Yes\nuntil GDPR\ntap GiveConsent\nuntil Home");
+    EXPECT_THAT(Recorded(), ElementsAre(true, false, true));
+    const Json record = Journal().Read(Service::Consent, "consent").back().Details();
+    EXPECT_EQ(record["subject"]["email"], record["subject"]["id"].get<std::string>() + "@players.example.com");
+    EXPECT_TRUE(record.at("ip_address").is_null());
+}
+
+TEST_F(ConsentTest, ACalifornianGetsTheNoticeInEveryRunAndMayOptOut) {
+    LiveIn("US-CA");
+    Run("until NV_CCPANotice\ntap NV_CCPANotice/Continue\nwait 2");
+    EXPECT_TRUE(Consent().HaveConsent());
+    EXPECT_EQ(Journal().Read(Service::Consent, "subject").size(), 1U);
+    EXPECT_THAT(Recorded(), IsEmpty());
+
+    Run("restart\nuntil NV_CCPANotice\ntap WithdrawConsent\nuntil GDPR\nexpect ConsentText California");
+    Run("restart\nuntil GDPR");
+    EXPECT_THAT(Recorded(), ElementsAre(false));
+}
+
+TEST_F(ConsentTest, AnyoneElseIsNeverAskedEvenAfterWithdrawing) {
+    LiveIn("US-NY");
+    Run("until Home\nwait 2\nabsent NV_CCPANotice");
+    Consent().WithdrawConsent();
+    Run("restart\nuntil Home");
+    EXPECT_TRUE(Consent().HaveConsent());
+}
+
+TEST_F(ConsentTest, ADecisionThatDidNotArriveIsSentAtTheNextStartAndThenNoMore) {
+    LiveIn("FR");
+    Run("until GDPR\nonline off\ntap GiveConsent\nuntil Home\nonline on\nwait 5");
+    EXPECT_THAT(Recorded(), IsEmpty());
+    Run("service consent garbage\nrestart\nuntil Home");
+    Run("service consent slow\nrestart\nwait 1");  // quits during the request
+    Journal().Clear();
+    Run("service consent up\nrestart\nuntil Home\nrestart\nuntil Home");
+    EXPECT_THAT(Recorded(), ElementsAre(true));
+}
+
+TEST_F(ConsentTest, DecisionsArriveInOrderAndOnlyTheLatestClearsTheRetry) {
+    LiveIn("US-NY");
+    Run("until Home\nservice consent slow");
+    Consent().GiveConsent();
+    Run("wait 1\nservice consent up");
+    Consent().WithdrawConsent();
+    Run("wait 10");
+    EXPECT_THAT(Recorded(), ElementsAre(true, false));
+
+    Run("service consent slow");
+    Consent().WithdrawConsent();
+    Consent().GiveConsent();
+    Run("wait 8\nservice consent up\nrestart\nuntil Home");  // the first has arrived, the second has not
+    EXPECT_TRUE(Recorded().back());
+}
+
+TEST_F(ConsentTest, ADamagedRecordIsAskedForAgain) {
+    LiveIn("DE");
+    Run("until GDPR\ntap GiveConsent\nuntil Home");
+    Files::Write(DataFolder::PathOf("LocalConsent"), "broken");
+    EXPECT_THAT(Run("restart\nuntil GDPR\nlog"), HasSubstr("trying to load LocalConsent local file json"));
+}
+
+TEST_F(ConsentTest, FetchedNoticesAndPreferencesAreUsed) {
+    LiveIn("US-CA");
+    Run("until NV_CCPANotice");
+    IubendaManager& client = IubendaManager::instance();
+    client.FetchLegalNotices();
+    Wait(1);
+    Consent().GiveConsent();
+    Wait(1);
+    client.FetchUserPreferences();
+    Wait(1);
+    EXPECT_EQ(Journal().Read(Service::Consent, "consent").back().Details()["legal_notices"].size(), 3U);
+    EXPECT_FALSE(NV_ConsentController::IsCCPANoticeRequired());
+}
+
+}  // namespace
+}  // namespace Norvik
