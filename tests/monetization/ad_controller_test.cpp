@@ -4,6 +4,7 @@
 #include "monetization/ads/local_mrec.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/scene/screen.h"
+#include "platform/widgets/stage.h"
 
 namespace {
 
@@ -148,6 +149,15 @@ TEST_F(AdControllerTest, TheBannerAndTheMrecTakeTurns) {
     RequestMrec();
     SceneController::SimulateSceneChange(GameScene::GamePlay, GameScene::Home);
     EXPECT_EQ(Showing(), "") << "its window went with the scene";
+}
+
+TEST_F(AdControllerTest, AStillBannerDrawsNoFrames) {
+    GoHome();
+    Ads().RequestBottomBanner();
+    ASSERT_EQ(Showing(), "TestBanner");
+    Stage::Draw();
+    Wait(5);
+    EXPECT_EQ(Stage::Draw(), nullptr);
 }
 
 TEST_F(AdControllerTest, APlaceholderHoldsTheSlotUntilTheAdComes) {

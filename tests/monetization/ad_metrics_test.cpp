@@ -50,6 +50,18 @@ TEST_F(AdMetricsTest, CountsAreWrittenOnceAMinuteAndReadAtTheNextStart) {
     EXPECT_EQ(Impressions(0), 1);
 }
 
+TEST_F(AdMetricsTest, AVideoIsCountedFromItsLoadToItsClick) {
+    GoHome();
+    Ads().RequestRewardedVideo("pack", "video", 10, "RW1");
+    Run("tap AdContent\ntap CloseAd\nwait 1");
+
+    const auto count = [](AdMetricType metric) { return Ads().GetMetricValueSinceXDays(REWARDED_VIDEO, metric, 0); };
+    EXPECT_EQ(count(AdMetricType::requested), 1);
+    EXPECT_EQ(count(AdMetricType::impression), 1);
+    EXPECT_EQ(count(AdMetricType::clicked), 1);
+    EXPECT_EQ(count(AdMetricType::received), 2) << "the next one is loaded already";
+}
+
 TEST_F(AdMetricsTest, ACorruptFileIsReplaced) {
     Files::Write(DataFolder::PathOf("AdMetrics"), "not a history");
     SetAdService(Backend::Fault::Down);

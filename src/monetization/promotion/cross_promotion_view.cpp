@@ -18,7 +18,7 @@ View MrecPromotionsView(NV_CrossPromotionMrecController& /*controller*/) {
 
 View PromotionBannerView(NV_CrossPromotionBanner& banner) {
     return Tappable("PromoBanner",
-                    Row({.padding = {Space::XS, Space::M}, .gap = Space::M}, DynamicImage().Size(30).Bind(banner.Icon),
+                    Row({.padding = {Space::XS, Space::M}, .gap = Space::M}, DynamicImage().Size(28).Bind(banner.Icon),
                         Localized(Type::Strong.In(Palette::OnFelt)).Flex().OneLine().Bind(banner.Title),
                         Icon("chevron_right", 20, Palette::OnFeltMuted))
                         .Size(BannerSize)
