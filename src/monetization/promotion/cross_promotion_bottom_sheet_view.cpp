@@ -6,7 +6,7 @@ namespace Norvik {
 
 View AppCardView(NV_CrossPromoAppCard& card) {
     View name = Localized(Type::Heading).With<Text>([](Text& text) { text.SetRich(false); }).Bind(card.txtAppName);
-    return ListCard(Tile(DynamicImage().Fill().Bind(card.img), 72),
+    return ListCard(Tile(Icon("apps", 32, Palette::Primary), 72).Children(DynamicImage().Fill().Bind(card.img)),
                     TitleAndNote(std::move(name), Localized(Type::Note).Bind(card.txtAppPromo)),
                     PillButton("Get", "NV_Promo_Get").Bind(card.btn));
 }
