@@ -31,7 +31,7 @@ View Modes(MainMenuController& home) {
         VerticalScroll(Column({}, Wordmark(home),
                               Column({.width = ButtonWidth}).AlignSelf(Align::Center).Bind(home.buttonsParentV2)))
             .Bind(home.scrollView);
-    return list.Children(Template(ScrollHintView, home.scrollView));
+    return list.Name("Modes").Children(Template(ScrollHintView, home.scrollView));
 }
 
 View Shortcuts(MainMenuController& home) {

@@ -1,0 +1,43 @@
+#include "platform/io/data_folder.h"
+#include "session/session_test.h"
+#include "support/prepared_game.h"
+
+namespace Norvik {
+namespace {
+
+class PlayerJourneyTest : public SessionTest {
+protected:
+    static Json SavedPosition() { return ParseJson(Files::Read(DataFolder::PathOf("LastGameState"))); }
+};
+
+TEST_F(PlayerJourneyTest, AGameLeftInMidRoundIsFoundAsItWasAndTomorrowBringsTheBonus) {
+    Run("until PlayComputer\ntap PlayComputer\ntap NewGame\nuntil GamePlay\nwait 15");
+    ASSERT_TRUE(NorvikAdapter::GameModeHasPendingState(Computer));
+    const Json position = SavedPosition();
+    const int gems = Gems();
+
+    Run("tap Menu\ntap MenuHome\ntap PlayComputer\ntap ContinueGame\nuntil GamePlay\nwait 5");
+    EXPECT_EQ(SavedPosition(), position);
+
+    Run("restart 1\nuntil GamePlay\ntap btnCollect\nwait 5");
+    EXPECT_TRUE(Facade().launchedGame.isContinue);
+    EXPECT_EQ(SavedPosition(), position);
+    EXPECT_EQ(Count(Statistic::GamesStarted), 1);
+    Run(Format("expect GemCount {0}", gems + 20));
+}
+
+TEST_F(PlayerJourneyTest, AWonGameThatWasLeftBeforeItsRewardPaysOnReturn) {
+    OpenHome();
+    const int gems = Gems();
+    PreparedGame{.state = RoundState::RoundOver, .totals = {104, 30}}.SaveIn(DataFolder::Root());
+    MarkPending(Computer);
+
+    Run("tap PlayComputer\ntap ContinueGame\nuntil GamePlay\nwait 5");
+    EXPECT_EQ(Gems(), gems + 10);
+    EXPECT_EQ(Count(Statistic::GamesWon), 1);
+    Run("restart\nuntil PlayComputer");
+    EXPECT_EQ(Gems(), gems + 10);
+}
+
+}  // namespace
+}  // namespace Norvik
