@@ -66,16 +66,11 @@ TEST_F(AdapterTest, TheCloudDocumentHasItsFields) {
 
     const Json fields = BuildCloudDocument();
     EXPECT_EQ(fields.size(), 72U);
-    const Json expected = {{"Ads_Enabled", true},
-                           {"Power_Used_1W", 3},
-                           {"Power_Used_Total", 3},
-                           {"Current_Gems_Total", Gems()},
-                           {"Current_Winning_Ratio", 0},
-                           {"Rewarded_Success_Ratio_1D", 0},
-                           {"Network_OfflineRatio_1D", 67},
-                           {"Network_Offline_Total", 2 * online},
-                           {"Preferred_Mode_1M", ""},
-                           {"InGameFeedback", nullptr}};
+    const Json expected = {{"Ads_Enabled", true},           {"Power_Used_1W", 3},
+                           {"Power_Used_Total", 3},         {"Current_Gems_Total", Gems()},
+                           {"Current_Winning_Ratio", 0},    {"Rewarded_Success_Ratio_1D", 0},
+                           {"Network_OfflineRatio_1D", 67}, {"Network_Offline_Total", 2 * online},
+                           {"Preferred_Mode_1M", ""},       {"InGameFeedback", nullptr}};
     for (const auto& [name, value] : expected.items()) EXPECT_EQ(fields.at(name), value) << name;
 }
 
@@ -83,7 +78,8 @@ TEST_F(AdapterTest, TheCloudDocumentIsRewrittenEvenAfterAFailure) {
     Config("RCNV_FSTORE_UPDATE_INTERVAL_SEC", "5");
     OpenHome();
     const auto gemsInCloud = [] {
-        const Json document = Backend::Services::instance().embedded.Document("game", "users/" + NorvikAdapter::userHYQID());
+        const Json document =
+            Backend::Services::instance().embedded.Document("game", "users/" + NorvikAdapter::userHYQID());
         return FieldOr(document, "Current_Gems_Total", -1);
     };
     EXPECT_TRUE(WaitFor([&] { return gemsInCloud() == Gems(); }, 2));

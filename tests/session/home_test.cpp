@@ -29,7 +29,8 @@ TEST(HomeSpacing, SharesTheRoomUntilItRunsOut) {
 }
 
 TEST_F(HomeTest, BadEntriesAreSkippedAndTheRestIsBuilt) {
-    Order({{GameButton, "9"}, {PromoButton, "Rate"}, {GameButton, " 0 "}, {GameButton, "x"}, {MenuButton, "Challenges"}});
+    Order(
+        {{GameButton, "9"}, {PromoButton, "Rate"}, {GameButton, " 0 "}, {GameButton, "x"}, {MenuButton, "Challenges"}});
     OpenHome();
     EXPECT_EQ(Home().buttonsList.size(), 2U);
     Tap("Challenges");

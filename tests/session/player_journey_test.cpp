@@ -7,7 +7,12 @@ namespace {
 
 class PlayerJourneyTest : public SessionTest {
 protected:
-    static Json SavedPosition() { return ParseJson(Files::Read(DataFolder::PathOf("LastGameState"))); }
+    /// Without what the table happened to show when it was saved.
+    static Json SavedPosition() {
+        Json saved = ParseJson(Files::Read(DataFolder::PathOf("LastGameState")));
+        saved.at("currentSnapshot").erase("uiState");
+        return saved;
+    }
 };
 
 TEST_F(PlayerJourneyTest, AGameLeftInMidRoundIsFoundAsItWasAndTomorrowBringsTheBonus) {

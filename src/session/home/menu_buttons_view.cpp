@@ -50,7 +50,8 @@ View GameMenuButtonView(NV_GameMenuButton& button, const MainMenuGameButton& ent
         Row({.padding = {0, ModeIconSize + Space::XXL}, .height = ModeButtonHeight},
             Art().Size(ModeIconSize).At(Anchor::Left, {Space::XL, 0}).Bind(button.secondaryImg).Hidden(),
             Localized(Type::LargeAction).Bind(label).Flex().OneLine(),
-            Icon("lock", ModeIconSize, Palette::OnFelt).Name("Lock")
+            Icon("lock", ModeIconSize, Palette::OnFelt)
+                .Name("Lock")
                 .At(Anchor::Right, {-Space::XL, 0})
                 .Bind(button.lockImage)
                 .Hidden(),

@@ -19,8 +19,12 @@
 namespace Norvik {
 
 void TopMenuBar::OnStart() {
-    btnLeft->onClick.Add(*this, &TopMenuBar::ShowMenu);
+    SetupMenuButton();
     SceneController::OnSceneChangeRequest->Add(*this, &TopMenuBar::OnSceneChangeRequest);
+}
+
+void TopMenuBar::SetupMenuButton() {
+    btnLeft->onClick.Replace(*this, &TopMenuBar::ShowMenu);
 }
 
 void TopMenuBar::OnSceneChangeRequest(GameScene) {

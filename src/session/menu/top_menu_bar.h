@@ -47,6 +47,7 @@ public:
 
 private:
     void OnStart() override;
+    void SetupMenuButton();
     void Present(bool shown, bool withControls);
     void CreateMainMenuItems();
     void OnHomeClicked();

@@ -27,7 +27,7 @@ void CheatButtonCostMarker::OnStart() {
 }
 
 View CheatCostMarkerView(std::string cheatName) {
-    return Template(MarkerView, std::move(cheatName)).At(Anchor::TopRight, {16, 6});
+    return Template(MarkerView, std::move(cheatName)).At(Anchor::TopRight, {19, 11});
 }
 
 }  // namespace Norvik
