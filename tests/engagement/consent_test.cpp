@@ -39,7 +39,7 @@ TEST_F(ConsentTest, AEuropeanIsAskedOnceAndAgainAfterWithdrawing) {
     EXPECT_THAT(Run("tree"), testing::Not(HasSubstr("California")));
     Run("tap GiveConsent\nuntil Home\nrestart\nuntil Home");
 
-    Run("tap Menu\ntap MenuAbout\ntap WithdrawConsent\ntap Yes\nuntil GDPR\ntap GiveConsent\nuntil Home");
+    Run("tap Menu\ntap MenuAbout\ntap WithdrawConsent\ntap btnYes\nuntil GDPR\ntap GiveConsent\nuntil Home");
     EXPECT_THAT(Recorded(), ElementsAre(true, false, true));
     const Json record = Journal().Read(Service::Consent, "consent").back().Details();
     EXPECT_EQ(record["subject"]["email"], record["subject"]["id"].get<std::string>() + "@players.example.com");
