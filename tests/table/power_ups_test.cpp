@@ -28,6 +28,7 @@ TEST_P(PowerUpsTest, UndoPutsADrawnCardBack) {
 }
 
 TEST_P(PowerUpsTest, UndoTakesBackTheOpponentsTurnWithoutShowingItsDraw) {
+    Run(PlainOpponent);
     Continue(Drawing);
     Play("Stock");
     Play("Hand/AC");
@@ -100,6 +101,7 @@ TEST_P(PowerUpsTest, TheHintToEndTheRoundMarksTheButtonThatIsShown) {
 }
 
 TEST_P(PowerUpsTest, MovesPagesThroughTheRound) {
+    Run(PlainOpponent);
     Continue(Upcard);
     Play("Pass");
     Play("Stock");

@@ -3,7 +3,10 @@
 #include "support/table_test.h"
 #include "table/hands/ui_player.h"
 
-/// The user is to draw, and the opponent is far from knocking. It has no use for a low card.
+/// The opponent then takes a face-up card only to meld it.
+inline constexpr auto PlainOpponent = "config RCG_AIChance [0]";
+
+/// The user is to draw, and the opponent is far from knocking.
 inline const PreparedGame Drawing{.user = "AC 3D 4S KD 7D 7C 7S 9H 10H JH",
                                   .opponent = "KS QD JC 10S 9D 8C KH QC 8S 10D",
                                   .pile = "5C 2H",

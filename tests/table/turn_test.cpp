@@ -49,6 +49,7 @@ TEST_P(TurnTest, ADragCountsOnlyWhereTheCardBelongs) {
 }
 
 TEST_P(TurnTest, AfterTwoPassesOnlyTheStockIsOffered) {
+    Run(PlainOpponent);
     Continue(Upcard);
     Shot("upcard");
     Run("tap Pass\n until OpponentPassed\n wait 0.3");
@@ -133,6 +134,24 @@ TEST_F(TableTest, TheOpponentsFanDoesNotBetrayItsMelds) {
         return views[i + 1]->GetObject().Position().x - views[i]->GetObject().Position().x;
     };
     EXPECT_NEAR(step(0), step(8), 0.01);
+}
+
+TEST_F(TableTest, AViewFromThePoolBearsNoOldMarks) {
+    Continue(Drawing);
+    UICardButton& view = *Table().uiPlayers.user->playerCardsPool.front();
+    view.ColorCard(Color::Black());
+    view.Outline(true);
+    Tap("Stock");
+    ASSERT_EQ(&ViewOf("QH"), &view);
+    EXPECT_EQ(view.cardImageAB->imgReference()->GetColor(), Color::White());
+    EXPECT_FALSE(view.IsOutlined());
+}
+
+TEST_F(TableTest, CardsThatTheOpponentsReshuffleHidesStopFlying) {
+    Run(R"(config RCG_Animation_Variables {"reshuffleCardsAnimation_MoveCardDuration": 3})");
+    Continue(Upcard);
+    Run("tap Reshuffle\n wait 1\n absent OpponentHand");
+    for (const auto& view : Table().uiPlayers.opponent->playerCardsPool) EXPECT_FALSE(view->IsAnimating());
 }
 
 TEST_F(TableTest, RemoteConfigSetsTheTimings) {

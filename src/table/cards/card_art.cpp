@@ -27,6 +27,6 @@ View HintMark(float radius) {
 }
 
 void ColorMark(Image& mark, Color color) {
-    mark.SetOutline(Line{color, 4});
-    mark.SetShadow(Shadow{.color = Palette::OnFelt, .blur = 4, .offset = {}, .spread = 6});
+    mark.SetOutline(Line{color, 3});
+    mark.SetShadow(Shadow{.color = Palette::OnFelt, .blur = 2.5F, .offset = {}, .spread = 4});
 }

@@ -16,6 +16,12 @@ constexpr int ViewsPerHand = Rules::handSize + 2;
 /// The span counts a step after the last card too, so this much of it lies between the outer cards' centres.
 constexpr float CoveredShare = 0.905F;
 
+/// A parabola whose ends lie `sag` below its middle.
+Curve Arc(float sag) {
+    const float slope = 4 * sag / CoveredShare;
+    return {{0, -sag, slope, slope}, {CoveredShare, -sag, -slope, -slope}};
+}
+
 View HandView(UIPlayer& hand, std::string name, std::optional<View> highlight, Views cards) {
     const TableLayout::Hand& layout = TableLayout::Current().hands[hand.seat];
     const float start = -layout.span * CoveredShare / 2;
@@ -27,7 +33,7 @@ View HandView(UIPlayer& hand, std::string name, std::optional<View> highlight, V
     view.Pivot(Anchor::Center).GetObject().SetAnchoredPosition({layout.spot.x, -layout.spot.y});
 
     CardsInHandAlignment& alignment = view.GetObject().Add<CardsInHandAlignment>();
-    alignment.alignment = Curve::Smooth({{0, -layout.sag}, {CoveredShare / 2, 0}, {CoveredShare, -layout.sag}});
+    alignment.alignment = Arc(layout.sag);
     alignment.rotationCurve = Curve::Linear(0, layout.tilt, 1, -layout.tilt);
     hand.alignmentController = alignment;
 

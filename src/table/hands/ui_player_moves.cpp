@@ -126,7 +126,7 @@ Task<> UIPlayer::SendCardsToStock() {
     for (const auto& view : CardViews(playerCards)) {
         if (!view->IsFlippedDown()) view->FlipCard(false);
         view->SetGhost(Table().StockPlace());
-        view->MoveTowards(nullptr, /*applyMeldScale=*/false, /*activeOnReach=*/true);
+        view->MoveTowards(nullptr, /*applyMeldScale=*/false, /*activeOnReach=*/false);
         co_await Seconds(Table().animations.reshuffleCardsAnimation_TimeBetweenCards);
     }
 }

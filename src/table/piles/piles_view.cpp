@@ -14,7 +14,7 @@ using namespace Norvik;
 namespace {
 
 /// From one card of the stock to the one under it.
-constexpr Vec2 StockStep{-1.5, -1.5};
+constexpr Vec2 StockStep{-2, -2};
 constexpr float BuriedCardTilt = 5;
 
 /// `top` is what the finger takes, and `beneath` what stays behind.
@@ -23,14 +23,15 @@ View PileView(Ref<Pile>& pile, std::string name, Ref<Object>& hintMark, View ben
     const Vec2 size = TableLayout::Current().pileSize;
     pile = top.GetObject().Add<Pile>();
     return Group(CardGlow(Palette::UserOnFelt.WithAlpha(0.8F), 12).Alpha(0).Bind(pile->highlight),
-                 HintMark().Fill(-2).Bind(hintMark), beneath.Fill(),
+                 HintMark(CardRadius + 1).Fill(-1).Bind(hintMark), beneath.Fill(),
                  top.Name(std::move(name)).Size(size).Bind(pile->button).Bind(pile->dragAndDrop))
         .Size(size)
         .Bind(pile->sceneObject);
 }
 
+/// The shadows are faint, as they add up.
 View StockCard(Ref<ImageAB>& picture, float depth) {
-    return Group(CardPicture(BackAddress(Seat::User)).Bind(picture))
+    return Group(CardPicture(BackAddress(Seat::User)).Shadow(Elevation::Card).Bind(picture))
         .Size(TableLayout::Current().pileSize)
         .At(Anchor::Center, StockStep * depth);
 }

@@ -54,7 +54,7 @@ View PowerUp(const std::string& name, std::string glyph, std::string cheatName) 
                       .Size(80, 16)
                       .OneLine(0.8F)
                       .At(Anchor::Bottom, {0, -21}),
-                  CheatCostMarkerView(std::move(cheatName)))
+                  CheatCostMarkerView(std::move(cheatName)).At(Anchor::TopRight, {22, 12}))
         .With<Button>([](Button& button) { button.SetInteractable(false); });
 }
 

@@ -12,10 +12,10 @@ constexpr TableLayout Phone{
     .scoreBar = {0, 84},
     .scoreBarSize = {212, 40},
     .scoreSheetButton = {-176, 84},
-    .customizeButton = {132, 84},
+    .customizeButton = {-132, 84},
     .menuButton = {176, 84},
     .hands = {.user = {.spot = {0, 634}, .cardSize = CardSize, .span = 342, .sag = 7, .tilt = 5},
-              .opponent = {.spot = {0, 170}, .cardSize = CardSize * 0.78F, .span = 210, .sag = -12, .tilt = -11}},
+              .opponent = {.spot = {0, 170}, .cardSize = CardSize * 0.78F, .span = 210, .sag = -9, .tilt = -11}},
     .avatars = {.user = {-168, 530}, .opponent = {-168, 164}},
     .avatarSize = 44,
     .banners = {0, 168},
@@ -30,7 +30,7 @@ constexpr TableLayout Phone{
     .hint = {-46, 746},
     .moves = {46, 746},
     .restart = {138, 746},
-    .reshuffle = {-156, 306},
+    .reshuffle = {-160, 302},
     .meldsArea = {116, 24, Banner + 8, 24},
 };
 
@@ -53,11 +53,11 @@ constexpr TableLayout Tablet{
     .prompt = {0, 318},
     .action = {268, 204},
     .deadwood = {268, 262},
-    .undo = {-372, 178},
-    .hint = {-290, 178},
-    .moves = {-372, 264},
-    .restart = {-290, 264},
-    .reshuffle = {-160, 216},
+    .undo = {-376, 172},
+    .hint = {-288, 172},
+    .moves = {-376, 266},
+    .restart = {-288, 266},
+    .reshuffle = {-168, 210},
     .meldsArea = {112, 24, Banner + 8, 24},
 };
 
