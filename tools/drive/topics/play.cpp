@@ -14,9 +14,15 @@
 namespace {
 
 /// What leads on towards the table, or gets something out of its way. The first that is in reach is tapped.
-constexpr std::array KnownButtons{
-    "Accept", "Collect", "Continue", "NewGame", "OK", "Later", "No", "MenuHome", "CloseAd", "Close", "PlayComputer",
-};
+constexpr std::array KnownButtons{// Consent and questions
+                                  "Accept", "GiveConsent", "btnCollect", "btnLater", "btnNo", "btnDecline", "btnCancel",
+                                  "btnOK", "btnContinue", "Later",
+                                  // On with the game
+                                  "Continue", "ContinueGame", "NewGame", "MenuHome",
+                                  // Whatever else is open
+                                  "CloseAd", "Close", "btnClose", "Blocker",
+                                  // The home screen
+                                  "PlayComputer"};
 
 constexpr double GlanceSeconds = 0.25;
 constexpr double LongestStall = 180;
@@ -94,6 +100,8 @@ private:
         } else {
             driver.Tap(choice.control);
         }
+        const bool liftedACard = !Sight::Find("Table/Discard").empty();
+        if (table->AwaitsMove() && !liftedACard) throw DriveError(choice.control + " did not answer");
         return true;
     }
 
