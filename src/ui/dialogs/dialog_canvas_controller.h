@@ -13,6 +13,7 @@
 namespace Norvik {
 
 class DebugManager;
+class NV_BottomSheetGameOptions;
 class NV_OnlineMatchmakingModal;
 class TopMenuBar;
 struct MainMenuGameButton;
@@ -72,6 +73,9 @@ public:
     static void RequestPlayfabLoadingPrompt(PlayFabAPIMethods method, bool silent);
 
     float timeOutLength = 10;
+
+    /// Also for the game-settings tab.
+    View (*gameSettingsPromptTemplate)(NV_BottomSheetGameOptions&) = nullptr;
 
     Ref<DebugManager> debugController;
     Ref<TopMenuBar> topMenu;

@@ -9,8 +9,11 @@
 #include "monetization/promotion/cross_promotion_bottom_sheet.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/core/enum_names.h"
+#include "player/progress/bottom_sheet_statistics.h"
 #include "player/statistics/game_specific_statistics_scriptable.h"
 #include "player/user_data.h"
+#include "session/norvik_adapter.h"
+#include "session/settings/bottom_sheet_game_options.h"
 #include "ui/dialogs/about_us.h"
 #include "ui/dialogs/continue_game_prompt.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
@@ -23,6 +26,17 @@ namespace {
 
 bool RemoteFlag(RCNorvikInternal key, bool fallback) {
     return NV_RemoteConfigController::instance().GetRCValueForGeneric(key, fallback);
+}
+
+NV_BottomSheetGameOptions& SpawnSettingsSheet(ScreenType screen) {
+    const auto& dialogs = DialogCanvasController::instance();
+    NV_BottomSheetGameOptions& sheet = *Spawn(dialogs.gameSettingsParent, dialogs.gameSettingsPromptTemplate);
+    sheet.bottomSheet->screenDefinition = screen;
+    return sheet;
+}
+
+void OnOptionModified(const std::string& name) {
+    NorvikAdapter::instance().OnGameOptionModified(name);
 }
 
 struct StatisticsToShow {
@@ -78,21 +92,25 @@ Ref<NV_OnlineMatchmakingModal> DialogCanvasController::RequestOnlineMatchmakingP
 }
 
 void DialogCanvasController::RequestSettingsPrompt() {
-    // TODO: spawn NV_BottomSheetGameOptions under gameSettingsParent, of screen type SETTINGS. Prompt with
-    // "NV_MainMenu_GeneralSettings", no option assets and NorvikAdapter::OnGameOptionModified. Then add a list row for
-    // UserData::userLocalization; a toggle row for a GameOptionGeneric<bool> "notifEnabled" (value and default: the
-    // stored push consent is true; on change NorvikAdapter::ToggleNotificationsOptIn); and a list row for the option
-    // "notificationPreference" if NorvikAdapter::GetOption has it.
+    const bool optedIn = UserData::preferences().notificationSettings.pushNotificationsConsent.value_or(false);
+    NV_BottomSheetGameOptions& sheet = SpawnSettingsSheet(ScreenType::SETTINGS);
+    sheet.Prompt("NV_MainMenu_GeneralSettings", nullptr, OnOptionModified)
+        .CreateOptionList(UserData::userLocalization())
+        .CreateOptionToggle(std::make_unique<GameOptionGeneric<bool>>(optedIn, optedIn, "notifEnabled"), nullptr,
+                            [](bool optIn) { NorvikAdapter::instance().ToggleNotificationsOptIn(optIn); });
+    if (auto* time = NorvikAdapter::GetOption<NV_GameOptionScriptableList>(NameOf(NV_Option::notificationPreference))) {
+        sheet.CreateOptionList(*time);
+    }
 }
 
 void DialogCanvasController::RequestGameSettingsPrompt() {
-    // TODO: spawn NV_BottomSheetGameOptions under gameSettingsParent, of screen type GAME_OPTIONS. Prompt with
-    // "NV_MainMenu_GameSettings", the assets of NorvikAdapter::gameOptions and NorvikAdapter::OnGameOptionModified.
+    SpawnSettingsSheet(ScreenType::GAME_OPTIONS)
+        .Prompt("NV_MainMenu_GameSettings", &NorvikAdapter::gameOptions(), OnOptionModified);
 }
 
 void DialogCanvasController::RequestStatisticsDialog() {
-    [[maybe_unused]] const auto [shown, debug] = ListStatistics(NV_ProjectSettings::gameSettings());
-    // TODO: spawn NV_BottomSheetStatistics under bottomSheetsParent; Prompt("NV_MainMenu_Statistics", shown, debug).
+    const auto [shown, debug] = ListStatistics(NV_ProjectSettings::gameSettings());
+    Spawn(instance().bottomSheetsParent, StatisticsSheetView)->Prompt("NV_MainMenu_Statistics", shown, debug);
 }
 
 void DialogCanvasController::RequestGemStorePrompt(const std::string& /*storeName*/,

@@ -2,6 +2,7 @@
 #include "monetization/promotion/cross_promotion_banner_controller.h"
 #include "monetization/promotion/cross_promotion_mrec_controller.h"
 #include "session/menu/top_menu_bar.h"
+#include "session/settings/bottom_sheet_game_options.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/loading/loading_prompt_controller.h"
 #include "ui/views/views.h"
@@ -17,6 +18,7 @@ View Shelf(int layer) {
 }  // namespace
 
 View DialogCanvasView(DialogCanvasController& dialogs) {
+    dialogs.gameSettingsPromptTemplate = GameOptionsView;
     // TODO: the developer overlay in Layers::DeveloperOverlay, bound to the `parent` of `debugController`; and in
     // Layers::HiddenTapArea an EasterEgg whose one OnEasterEggClicked listener is TryShowDebugMenu.
     return ScaledCanvas(Layers::TopBar, TopMenuBarView(dialogs.topMenu),

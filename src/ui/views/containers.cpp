@@ -209,6 +209,10 @@ View TabbedSheetOf(OverlayTabbedSheetTemplate& sheet, ScreenDefinition screen, s
     return Docked(sheet, std::move(screen), panel.Flex(), Frame::WideSheetWidth, Space::XXL);
 }
 
+View TabPage(View content) {
+    return VerticalScroll(Column({.padding = Space::Gutter}, std::move(content)));
+}
+
 View Message(LocalizationKeyGroup key) {
     return Localized(Type::Body.In(Palette::InkMuted).Centered(), std::move(key)).Name("Message");
 }

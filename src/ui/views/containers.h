@@ -131,6 +131,9 @@ View TabbedSheet(WindowOrField& owner, ScreenDefinition screen, std::string titl
     return WindowFor(owner, [&](auto& sheet) { return TabbedSheetOf(sheet, screen, titleKey, std::move(all)); });
 }
 
+/// The usual root of a tab: it scrolls, and keeps the sheet's margins around `content`.
+View TabPage(View content);
+
 /// A popup's centred paragraph.
 View Message(LocalizationKeyGroup key = {});
 
