@@ -3,10 +3,20 @@
 #include "platform/core/json.h"
 #include "platform/io/data_folder.h"
 #include "session/norvik_adapter.h"
+#include "session/online/online_multiplayer_controller.h"
 #include "session/power_ups/cheat_controller.h"
 #include "session/remote_values.h"
 
 namespace Norvik {
+namespace {
+
+/// Null unless an online game is under way.
+NV_OnlineMultiplayerController* OnlineMode() {
+    auto& online = NV_OnlineMultiplayerController::instance();
+    return online.IsActive() ? &online : nullptr;
+}
+
+}  // namespace
 
 bool GameSession::IsContinue() const {
     return NorvikAdapter::instance().launchedGame.isContinue;
@@ -84,21 +94,22 @@ void GameSession::RequestToUseCheat(const std::string& cheatName, std::function<
     NV_CheatController::instance().CRequestToUseCheat(cheatName, requests.Guarded(std::move(resultCallback)));
 }
 
-void GameSession::PlayerTakeTurn(Seat) {
-    // TODO: raise NV_OnlineMultiplayerController's PlayerTakeTurn while that mode is active.
+void GameSession::PlayerTakeTurn(Seat seat) {
+    using enum Multiplayer_CurrentPlayer;
+    if (auto* online = OnlineMode()) online->BeginTurn(seat == Seat::User ? Player : Opponent);
 }
 
 void GameSession::HoldTurnTimer() {
-    // TODO: hold NV_OnlineMultiplayerController's turn timer while that mode is active.
+    if (auto* online = OnlineMode()) online->HoldTurnTimer();
 }
 
 Task<> GameSession::WaitForOpponentActionDelay() {
-    // TODO: NV_OnlineMultiplayerController::WaitForOpponentActionDelay() while that mode is active.
-    return Completed();
+    auto* online = OnlineMode();
+    return online ? online->WaitForOpponentActionDelay() : Completed();
 }
 
 void GameSession::EndOfGame() {
-    // TODO: NV_OnlineMultiplayerController::EndOfGame() while that mode is active.
+    if (auto* online = OnlineMode()) online->EndOfGame();
 }
 
 }  // namespace Norvik

@@ -61,6 +61,8 @@ public:
     void OnRestartCheatBtnClicked();
     void OnGameScoreSheetBtnClicked();
     void QuitGame();
+    /// Makes room for the timer bars, takes the game settings away, and has Home ask before it forfeits the game.
+    void PrepareOnlineGame();
 
     // ui_manager_controls.cpp: what the user may do, and doing it.
     State ui_State() const override { return uiState; }

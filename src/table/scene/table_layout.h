@@ -33,6 +33,8 @@ struct TableLayout {
     PerSeat<Hand> hands;
     PerSeat<Spot> avatars;
     float avatarSize = 0;
+    /// Of an online game.
+    PerSeat<Spot> timers;
     /// Over the opponent's hand.
     Spot banners;
 

@@ -13,6 +13,8 @@
 #include "player/statistics/game_specific_statistics_scriptable.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
+#include "session/online/matchmaking_modal.h"
+#include "session/online/tutorial_prompt_modal.h"
 #include "session/settings/bottom_sheet_game_options.h"
 #include "ui/dialogs/about_us.h"
 #include "ui/dialogs/continue_game_prompt.h"
@@ -82,13 +84,12 @@ void DialogCanvasController::RequestContinueGamePrompt(const MainMenuGameButton&
                                                                 : prompt(ContinueGamePopupView);
 }
 
-void DialogCanvasController::RequestMultiplayerTutorialPrompt(const MainMenuGameButton& /*gameButton*/) {
-    // TODO: spawn NV_OnlineMultiplayerTutorialPromptModal under onlineModalParent; Prompt(gameButton).
+void DialogCanvasController::RequestMultiplayerTutorialPrompt(const MainMenuGameButton& gameButton) {
+    Spawn(instance().onlineModalParent, OnlineIntroView)->Prompt(gameButton);
 }
 
 Ref<NV_OnlineMatchmakingModal> DialogCanvasController::RequestOnlineMatchmakingPrompt() {
-    // TODO: spawn NV_OnlineMatchmakingModal under bottomSheetsParent and return it, unprompted.
-    return nullptr;
+    return Spawn(instance().bottomSheetsParent, OnlineMatchmakingView);
 }
 
 void DialogCanvasController::RequestSettingsPrompt() {
