@@ -4,6 +4,7 @@
 #include "foundation/common/common.h"
 #include "foundation/logging/debug_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
+#include "monetization/customization/customization_config.h"
 #include "platform/io/preferences.h"
 #include "player/user_data.h"
 
@@ -76,18 +77,16 @@ void NV_AnalyticsManager::SendDevMode() {
     SendProperty(DEV_MODE_ENABLED, FormatValue(DebugManager::IsDebugActive()));
 }
 
-void NV_AnalyticsManager::OnMusicChanged([[maybe_unused]] const CustomizationCategory& option) {
-    // TODO: with CustomizationCategory: SendProperty(Music, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(),
-    // "off")));
+void NV_AnalyticsManager::OnMusicChanged(const CustomizationCategory& option) {
+    SendProperty(Music, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), "off")));
 }
 
-void NV_AnalyticsManager::OnBackgroundChanged([[maybe_unused]] const CustomizationCategory& option) {
-    // TODO: with CustomizationCategory: SendProperty(Background,
-    // Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
+void NV_AnalyticsManager::OnBackgroundChanged(const CustomizationCategory& option) {
+    SendProperty(Background, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
 }
 
-void NV_AnalyticsManager::OnCustomPiecesChanged([[maybe_unused]] const CustomizationCategory& option) {
-    // TODO: with CustomizationCategory: as OnBackgroundChanged, for the property CustomPiece.
+void NV_AnalyticsManager::OnCustomPiecesChanged(const CustomizationCategory& option) {
+    SendProperty(CustomPiece, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
 }
 
 void NV_AnalyticsManager::OnNotificationsSettingsChanged(const PushNotificationSettings& settings) {

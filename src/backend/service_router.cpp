@@ -9,6 +9,8 @@ namespace {
 /// What a captive portal or a broken proxy might send.
 constexpr std::string_view Garbage = "<html>\xff\xfe{\"data\":[nul";
 
+constexpr double BytesPerSecond = 1 << 20;
+
 bool IsEmbedded(std::string_view url) {
     return url.starts_with(EmbeddedRoot);
 }
@@ -45,14 +47,28 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
     }
     if (IsEmbedded(request.url)) {
         WebResponse response = embedded.Answer(request);
-        if (request.onProgress && response.Succeeded())
-            request.onProgress({response.body.size(), response.body.size()});
-        co_return response;
+        if (!request.onProgress || !response.Succeeded()) co_return response;
+        const Scope untilAbandoned;
+        co_return co_await Trickle(service, std::move(response), request.onProgress).OwnedBy(untilAbandoned);
     }
 
     if (!network) network = std::make_unique<NetworkTransport>(networkWaitPerFrame);
     const Scope untilAbandoned;
     co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned);
+}
+
+Task<WebResponse> ServiceRouter::Trickle(Service service, WebResponse response,
+                                         std::function<void(WebProgress)> onProgress) {
+    const std::uint64_t size = response.body.size();
+    const double started = Time::Real();
+    for (std::uint64_t received = 0; received < size;) {
+        co_await NextFrame();
+        if (faults.Of(service) == Fault::Down)
+            co_return WebResponse::Failed(WebFailure::Connection, "The connection was lost");
+        received = std::min(size, static_cast<std::uint64_t>((Time::Real() - started) * BytesPerSecond));
+        onProgress({received, size});
+    }
+    co_return response;
 }
 
 }  // namespace Backend

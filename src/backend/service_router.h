@@ -18,6 +18,9 @@ public:
     Task<WebResponse> Send(WebRequest request) override;
 
 private:
+    /// Delivers an embedded answer at the pace of a modest line, so that a download has a progress and can be cut off.
+    Task<WebResponse> Trickle(Service service, WebResponse response, std::function<void(WebProgress)> onProgress);
+
     const Endpoints& endpoints;
     const Faults& faults;
     EmbeddedServer& embedded;

@@ -1,8 +1,11 @@
 #include "engagement/notifications/notification_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/guard.h"
+#include "foundation/settings/game_settings.h"
+#include "monetization/customization/customization_controller.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
+#include "ui/bundles/asset_bundle_manager.h"
 
 namespace Norvik {
 namespace {
@@ -43,15 +46,23 @@ void NorvikAdapter::CheckInternalOptions(const std::string& name) {
     if (ParseEnum<NV_Option>(name) == NV_Option::notificationPreference) {
         return userPreferences().ChangeNotificationPreference(GetStringOnList(name));
     }
-    // TODO: with category = CustomizationConfig::GetCategory(name), if there is one: NV_Option::sndbackground ->
-    // userStatistics().OnMusicChanged(category); gameSettings().backgroundBundleName -> OnBackgroundThemeChanged;
-    // gameSettings().customPiecesBundleName -> OnCustomPiecesChanged.
+    const CustomizationCategoryPtr category = NV_CustomizationController::instance().GetCategory(name);
+    if (!category) return;
+    if (ParseEnum<NV_Option>(name) == NV_Option::sndbackground) {
+        userStatistics().OnMusicChanged(*category);
+    } else if (name == gameSettings().backgroundBundleName) {
+        userStatistics().OnBackgroundThemeChanged(*category);
+    } else if (name == gameSettings().customPiecesBundleName) {
+        userStatistics().OnCustomPiecesChanged(*category);
+    }
 }
 
-Task<> NorvikAdapter::ReloadSndAssetBundle([[maybe_unused]] std::string name) {
-    // TODO: with category = CustomizationConfig::GetCategory(name), co_await
-    // AssetBundleManager::ReloadAssetBundleThemeAsync(name, category.LoadValue(), false), logging what that throws.
-    co_return;
+Task<> NorvikAdapter::ReloadSndAssetBundle(std::string name) {
+    return AttemptTask([name = std::move(name)] {
+        const CustomizationCategoryPtr category = NV_CustomizationController::instance().GetCategory(name);
+        if (!category) throw std::invalid_argument("There is no customization category " + name);
+        return AssetBundleManager::ReloadAssetBundleThemeAsync(category->Name, category->LoadValue(), false);
+    });
 }
 
 void NorvikAdapter::ToggleNotificationsOptIn(bool optIn) {

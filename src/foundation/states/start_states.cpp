@@ -9,6 +9,7 @@
 #include "foundation/states/main_states.h"
 #include "foundation/states/state_manager.h"
 #include "foundation/tutorial/tutorial_manager.h"
+#include "monetization/customization/customization_controller.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "monetization/rewards/reward_controller.h"
 #include "platform/host/device.h"
@@ -77,12 +78,11 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 
 Task<> LoadingState::OnServicesStarted() {
     Attempt([] { NorvikAdapter::instance().UpdateConsent(); });
-    // TODO: co_await AttemptTask([] { return NV_CustomizationController::instance().Initialize(); });
+    co_await AttemptTask([] { return NV_CustomizationController::instance().Initialize(); });
     InitFeaturesOnce();
     bool tutoring = false;
     Attempt([&] { tutoring = NV_TutorialManager::instance().StartAppInitTutorial(); });
     if (!tutoring) MoveToMainState();
-    co_return;
 }
 
 void LoadingState::MoveToMainState() {

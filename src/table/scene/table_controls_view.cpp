@@ -1,4 +1,6 @@
+#include "monetization/customization/images/avatar_creator.h"
 #include "platform/scene/tween.h"
+#include "session/norvik_adapter.h"
 #include "session/power_ups/cheat_button_cost_marker.h"
 #include "table/cards/card_art.h"
 #include "table/scene/table_layout.h"
@@ -58,10 +60,23 @@ View PowerUp(const std::string& name, std::string glyph, std::string cheatName) 
         .With<Button>([](Button& button) { button.SetInteractable(false); });
 }
 
+/// In a ring of the seat's colour. The computer shows as a robot, an online opponent with a face picked at random.
+View Avatar(Seat seat) {
+    constexpr float Ring = 2;
+    const bool isUser = seat == Seat::User;
+    const bool isStranger = !isUser && NorvikAdapter::instance().launchedGame.gameType == GameStartedType::Online;
+    return Group(AvatarView(isUser ? AvatarIdentifier::South : AvatarIdentifier::North,
+                            isStranger ? "Stranger" : "Avatar")
+                     .Fill(Ring))
+        .Name(isUser ? "UserAvatar" : "OpponentAvatar")
+        .Background(isUser ? Palette::User : Palette::Opponent, Radius::Pill)
+        .Shadow(Elevation::Button);
+}
+
 View PowerUpsAndAvatars(UIManager& table) {
     const TableLayout& layout = TableLayout::Current();
     const auto avatar = [&](Seat seat) {
-        return Placed(layout.avatars[seat], View().Size(layout.avatarSize).Bind(table.avatarSlots[seat]));
+        return Placed(layout.avatars[seat], Avatar(seat).Size(layout.avatarSize).Bind(table.avatarSlots[seat]));
     };
     return Group(Placed(layout.undo, PowerUp("Undo", "undo", "PWR_Undo")).Bind(table.undoMoveBtn),
                  Placed(layout.hint, PowerUp("Hint", "lightbulb_outline", "PWR_Hint")).Bind(table.hintButton),

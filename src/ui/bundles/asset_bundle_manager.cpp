@@ -4,6 +4,7 @@
 
 #include "foundation/common/common.h"
 #include "foundation/logging/debug.h"
+#include "monetization/customization/customization_controller.h"
 #include "platform/io/preferences.h"
 
 namespace Norvik::inline UI {
@@ -57,9 +58,14 @@ Bundle Open(const LocalFileAssetBundle& file) {
 }  // namespace
 
 std::string AssetBundleManager::GetAssetBundleCurrentTheme(std::string_view assetBundleName) {
-    // TODO: when NV_CustomizationController's Config has GetCategory(assetBundleName), answer its LoadValue(); what
-    // that throws is logged as Unhandled and gives "".
-    return Preferences::GetString(assetBundleName, defaultThemeName);
+    const CustomizationCategoryPtr category = NV_CustomizationController::instance().GetCategory(assetBundleName);
+    if (!category) return Preferences::GetString(assetBundleName, defaultThemeName);
+    try {
+        return category->LoadValue();
+    } catch (const BundleError& error) {
+        Debug::LogException(error, typeid(AssetBundleManager));
+        return {};
+    }
 }
 
 std::string AssetBundleManager::GetVariant(std::string_view assetBundleName, std::string_view theme) {

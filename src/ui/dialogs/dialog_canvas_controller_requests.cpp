@@ -6,6 +6,7 @@
 #include "foundation/settings/game_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "foundation/utilities/send_mail_cross_platform.h"
+#include "monetization/customization/store/customization_store.h"
 #include "monetization/promotion/cross_promotion_bottom_sheet.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/core/enum_names.h"
@@ -128,7 +129,7 @@ void DialogCanvasController::RequestCustomizationPrompt() {
     if (!RemoteFlag(RCNorvikInternal::RCNV_CUSTOM_STORE_ENABLED, true)) {
         return RequestNYIPopup(NV_LocalizationController::GetString("NV_MainMenu_Customization"));
     }
-    // TODO: spawn NV_CustomizationStore under customizationStoreParent; Prompt().
+    Spawn(instance().customizationStoreParent, CustomizationStoreView)->Prompt();
 }
 
 void DialogCanvasController::RequestMoreGamesDialog() {

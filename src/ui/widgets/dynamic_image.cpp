@@ -1,5 +1,6 @@
 #include "ui/widgets/dynamic_image.h"
 
+#include "monetization/customization/images/image_from_web.h"
 #include "platform/scene/tween.h"
 
 namespace Norvik::inline UI {
@@ -10,9 +11,10 @@ void NV_DynamicImage::Set(const ABAddress& address) {
     imageAb->Set(address);
 }
 
-void NV_DynamicImage::Set(const std::string& /*fileName*/, const std::string& /*url*/) {
-    // TODO: on the ImageFromWeb of this object (`imageWeb`, which DynamicImage() adds), set OnSpriteApplied to this
-    // class's and call Set(fileName, url).
+void NV_DynamicImage::Set(const std::string& fileName, const std::string& url) {
+    ImageFromWeb& imageWeb = GetObject().GetOrAdd<ImageFromWeb>();
+    imageWeb.OnSpriteApplied = Guarded([this] { OnSpriteApplied(); });
+    imageWeb.Set(fileName, url);
 }
 
 void NV_DynamicImage::Set(const ABAddress& address, const std::string& fileName, const std::string& url) {
