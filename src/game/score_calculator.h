@@ -16,6 +16,8 @@ struct PlayerScore {
     PerSeat<int> overallScores;  ///< The totals after this round.
     int round = 0;
 
+    /// Of the round: nobody else scores.
+    Seat Winner() const { return scores.user > scores.opponent ? Seat::User : Seat::Opponent; }
     bool operator==(const PlayerScore&) const = default;
 };
 

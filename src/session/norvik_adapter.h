@@ -125,6 +125,8 @@ public:
     /// Plays the end of a round or a game, and always leads to `OnEndAnimationComplete`.
     Task<> RequestEndAnimation(bool isEndGame, std::optional<bool> isWon, std::string customContent = {},
                                std::string customContentAdditional = {});
+    /// For a drawn round, which has nothing to announce.
+    void SkipEndAnimation() { CompleteEndAnimation(0); }
 
     /// -1 when the launched game has no computer opponent.
     int GetAILevel() const;
@@ -171,6 +173,7 @@ public:
     Culture CurrentCulture;
 
 private:
+    void CompleteEndAnimation(int gems);
     void OnEnabled() override;
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;

@@ -4,6 +4,7 @@
 #include "monetization/rewards/reward_controller.h"
 #include "player/statistics/user_statistics.h"
 #include "session/norvik_adapter.h"
+#include "table/endings/animation_controller.h"
 
 namespace Norvik {
 
@@ -68,21 +69,23 @@ Task<> NorvikAdapter::StartNewRound() {
 Task<> NorvikAdapter::RequestEndAnimation(bool isEndGame, std::optional<bool> isWon, std::string customContent,
                                           std::string customContentAdditional) {
     const GameStartedType gameType = launchedGame.gameType;
-    NV_AdController& ads = NV_AdController::instance();
     NV_RewardController& rewards = NV_RewardController::instance();
-    ads.HideBottomBanner();
+    NV_AdController::instance().HideBottomBanner();
 
     // The base reward is due whatever becomes of the animations.
     int gems = isEndGame ? rewards.GetBaseRewardAmount(gameType, isWon) : 0;
     try {
-        // TODO: co_await AnimationController::PlayEndAnimation(kind, customContent, customContentAdditional), with
-        // kind = (isWon.value_or(true) ? 0 : 2) + (isEndGame ? 1 : 0).
-        (void)customContent, (void)customContentAdditional;
+        co_await AnimationController::instance().PlayEndAnimation(
+            AnimTypeOf(isWon.value_or(true), isEndGame), std::move(customContent), std::move(customContentAdditional));
         if (isEndGame) gems = co_await rewards.RewardPlayer(gameType, isWon);
     } catch (const std::exception& error) {
         Debug::LogException(error, ExceptionSource::NV);
     }
+    CompleteEndAnimation(gems);
+}
 
+void NorvikAdapter::CompleteEndAnimation(int gems) {
+    NV_AdController& ads = NV_AdController::instance();
     ads.RequestInterstitial(InterstitialPlacement::I5, Guarded([this, gems] {
                                 NV_AdController::instance().RequestBottomBanner();
                                 OnEndAnimationComplete->Raise();

@@ -8,9 +8,14 @@
 #include "session/menu/top_menu_bar.h"
 #include "session/norvik_adapter.h"
 #include "table/cards/ui_card.h"
+#include "table/effects/fade_ui_elements.h"
 #include "table/hands/ui_player.h"
 #include "table/history/history_popup.h"
+#include "table/melds/ui_melds_screen.h"
 #include "table/scene/turn_prompt.h"
+#include "table/scores/ui_end_round_score_popup.h"
+#include "table/scores/ui_restart_popup.h"
+#include "table/scores/ui_score_bar.h"
 #include "ui/bundles/audio_clip_ab.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 
@@ -27,7 +32,9 @@ void ShowInFrame(Text& label, int figure, bool active) {
 
 void UIManager::OnCreated() {
     if (const auto topBar = TopMenuBar::instance()) topBar->SetHomeButtonListener(Guarded([this] { QuitGame(); }));
-    // TODO: on gameScorePopUp->OnExpandedComplete(false), gameScorePopUp->Hide().
+    gameScorePopUp->OnExpandedComplete.Add(*this, [this](bool expanded) {
+        if (!expanded) gameScorePopUp->Hide();
+    });
     InitializeVarsForAnimations();
     ListenToControls();
 }
@@ -38,7 +45,7 @@ void UIManager::InitializeVarsForAnimations() {
 }
 
 void UIManager::FadeIn() {
-    // TODO: fadeElements->FadeIn();
+    fadeElements->FadeIn();
 }
 
 void UIManager::InitializePlayersCards() {
@@ -88,8 +95,8 @@ void UIManager::UpdatePlayersHand(const Cards& hand, Seat seat) {
     uiPlayers[seat]->UpdateHand(hand);
 }
 
-void UIManager::UpdateScores(int /*user*/, int /*opponent*/) {
-    // TODO: scoreBar->UpdateScores(user, opponent);
+void UIManager::UpdateScores(int user, int opponent) {
+    scoreBar->UpdateScores(user, opponent);
 }
 
 void UIManager::UpdatePlayerPlaying(Seat /*seat*/) {
@@ -105,12 +112,10 @@ void UIManager::ShowWhoIfPlaying(std::optional<Seat> seat) {
 
 void UIManager::ShowAIPassedBanner() {
     opponentPassedBanner->SetActive(true);
-    After(*this, 2, [this] { opponentPassedBanner->SetActive(false); });  // TODO: goes once it has FadeOutAfterTime.
 }
 
 void UIManager::ShowAIKnockedBanner() {
     opponentKnockedBanner->SetActive(true);
-    After(*this, 1, [this] { opponentKnockedBanner->SetActive(false); });  // TODO: goes once it has FadeOutAfterTime.
     PlaySound(SoundEffect::Knock);
 }
 
@@ -122,21 +127,19 @@ void UIManager::UnColorAllPlayerCards(Seat seat) {
     uiPlayers[seat]->HideMeldColorOfAllCards();
 }
 
-void UIManager::ShowMeldsCombinationScreen(Showdown /*showdown*/) {
+void UIManager::ShowMeldsCombinationScreen(Showdown showdown) {
     BlockInteractions(true);
     SetUserHandInteractable(false);
     UpdateDeadwood(0, Seat::User, false);
-    // TODO: meldsScreen->StartMeldsScreenAnimation(std::move(showdown)); in place of these two lines.
-    Dealer& dealer = Game::Manager().dealer;
-    dealer.scoreCalculator().CheckIfGameEnded() ? dealer.GameEnded() : ShowScorePopUp();
+    meldsScreen->StartMeldsScreenAnimation(std::move(showdown));
 }
 
 void UIManager::ShowScorePopUp() {
-    Game::Manager().RequestStartNewRound();  // TODO: endOfRoundScorePopUp->Show(); instead.
+    endOfRoundScorePopUp->Show();
 }
 
 void UIManager::ShowGameOverPopUp() {
-    After(*this, 1, [this] { QuitGame(); });  // TODO: endOfGameScorePopUp->Show(); instead.
+    endOfGameScorePopUp->Show();
 }
 
 void UIManager::ShowTrickHistory() {
@@ -152,11 +155,12 @@ void UIManager::OnSettingsClicked() {
 }
 
 void UIManager::OnRestartCheatBtnClicked() {
-    // TODO: restartPopUp->Show();
+    restartPopUp->Show();
 }
 
 void UIManager::OnGameScoreSheetBtnClicked() {
-    // TODO: gameScorePopUp->Show(); gameScorePopUp->SetExpanded(true);
+    gameScorePopUp->Show();
+    gameScorePopUp->SetExpanded(true);
 }
 
 void UIManager::QuitGame() {

@@ -12,6 +12,8 @@ inline constexpr int Banner = 200;
 inline constexpr int SceneWindows = 300;
 inline constexpr int TopBar = 400;
 inline constexpr int Menu = 500;
+/// Sheets that belong to a scene and cover the top bar.
+inline constexpr int SceneSheets = 550;
 inline constexpr int EndAnimation = 600;
 
 // The dialog canvas. A window lies above those that can open it.

@@ -7,6 +7,7 @@
 #include "foundation/states/state_manager.h"
 #include "foundation/utilities/android_performance_tuner.h"
 #include "session/norvik_adapter.h"
+#include "table/endings/animation_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/loading/fullscreen_loading.h"
 #include "ui/loading/loading_overlay.h"
@@ -20,7 +21,7 @@ void BuildPreloaderScene() {
     NV_OnlineManager::instance();
     SpawnAudioControllers();
     Spawn(View("PerformanceTuner").Add<NV_AndroidPerformanceTuner>()).KeepAcrossScenes();
-    // TODO: spawn the AnimationController's template.
+    Spawn(Template(AnimationControllerView));
 
     Spawn(SplashView());
     Spawn(Template(DialogCanvasView));

@@ -2,6 +2,7 @@
 
 #include "foundation/remote_config/remote_config_controller.h"
 #include "platform/core/json.h"
+#include "table/endings/animation_controller.h"
 
 namespace Norvik {
 
@@ -31,8 +32,7 @@ int NV_RewardController::GetBaseRewardAmount(GameStartedType type, std::optional
 Task<int> NV_RewardController::RewardPlayer(GameStartedType type, std::optional<bool> isWon) {
     const int base = GetBaseRewardAmount(type, isWon);
     if (base <= 0 || !config.RewardAnimationEnabled) co_return base;
-    // TODO: co_return co_await AnimationController::PlayWinRewardAnimation(base, GetExtraRewardAmount(type));
-    co_return base;
+    co_return co_await AnimationController::instance().PlayWinRewardAnimation(base, GetExtraRewardAmount(type));
 }
 
 }  // namespace Norvik

@@ -32,7 +32,7 @@ constexpr TableLayout Phone{
     .moves = {46, 746},
     .restart = {138, 746},
     .reshuffle = {-160, 302},
-    .meldsArea = {116, 24, Banner + 8, 24},
+    .meldsArea = {116, 12, Banner + 8, 12},
 };
 
 constexpr TableLayout Tablet{

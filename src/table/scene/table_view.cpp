@@ -1,10 +1,16 @@
 #include "table/dragging/change_layers_for_dragging.h"
 #include "table/dragging/drop_areas.h"
+#include "table/effects/fade_out_after_time.h"
+#include "table/effects/fade_ui_elements.h"
 #include "table/hands/hand_view.h"
 #include "table/history/history_popup.h"
+#include "table/melds/ui_melds_screen.h"
 #include "table/piles/piles_view.h"
 #include "table/scene/table_layout.h"
 #include "table/scene/table_scene.h"
+#include "table/scores/ui_end_round_score_popup.h"
+#include "table/scores/ui_restart_popup.h"
+#include "table/scores/ui_score_bar.h"
 #include "table/ui_manager.h"
 #include "ui/views/views.h"
 
@@ -42,13 +48,13 @@ View Board(UIManager& table) {
         HandCover(table, areas).Bind(layers.blockerDecks));
 }
 
-View Banner(std::string name, const char* key, Color face) {
-    // TODO: add FadeOutAfterTime (delay 1.3 for the pass, 0.7 for the knock), which hides the banner again.
+View Banner(std::string name, const char* key, Color face, float seconds) {
     return Placed(TableLayout::Current().banners,
                   Row({.padding = {0, Space::XL}, .height = Frame::Touch}, Localized(Type::Action, key))
                       .Background(face, Radius::Pill)
                       .Shadow(Elevation::Raised))
         .Name(std::move(name))
+        .Add<FadeOutAfterTime>(seconds)
         .Hidden();
 }
 
@@ -56,17 +62,19 @@ View Banner(std::string name, const char* key, Color face) {
 
 View TableView(UIManager& table) {
     table.meldColors.assign(Palette::Melds.begin(), Palette::Melds.end());
-    // TODO: give `content` a FadeUIElements bound to table.fadeElements, and Alpha(0) as the group that it fades in.
-    View content =
-        Group(TableControlsView(table),
-              // TODO: the score bar (Placed at layout.scoreBar) and the melds screen, bound to the table.
-              Board(table),
-              Banner("OpponentPassed", "GM_Table_OpponentPassed", Palette::Paper).Bind(table.opponentPassedBanner),
-              Banner("OpponentKnocked", "GM_Table_OpponentKnocked", Palette::Gold).Bind(table.opponentKnockedBanner));
+    View content = Group(
+        TableControlsView(table), Placed(TableLayout::Current().scoreBar, Template(ScoreBarView)).Bind(table.scoreBar),
+        Template(MeldsScreenView).Bind(table.meldsScreen), Board(table),
+        Banner("OpponentPassed", "GM_Table_OpponentPassed", Palette::Paper, 1.3F).Bind(table.opponentPassedBanner),
+        Banner("OpponentKnocked", "GM_Table_OpponentKnocked", Palette::Gold, 0.8F).Bind(table.opponentKnockedBanner));
+    content.Bind(table.fadeElements).Alpha(0).Bind(table.fadeElements->elementsToFadeIn);
 
     return ScaledCanvas(Layers::Scene, FeltBackground().Name("Felt").Bind(table.guides), content.Fill(),
                         View("TouchBlocker").Fill().Solid().Bind(table.raycastBlocker),
-                        // TODO: the restart sheet and the three score popups, bound to the table.
+                        Template(GameScorePopUpView).Bind(table.gameScorePopUp),
+                        Template(EndOfRoundScorePopUpView).Bind(table.endOfRoundScorePopUp),
+                        Template(EndOfGameScorePopUpView).Bind(table.endOfGameScorePopUp),
+                        Template(RestartPopUpView).Bind(table.restartPopUp),
                         Template(HistoryPopUpView).Bind(table.trickHistoryPopUp))
         .Name("Table");
 }
