@@ -56,7 +56,7 @@ View PowerUp(const std::string& name, std::string glyph, std::string cheatName) 
                       .Size(80, 16)
                       .OneLine(0.8F)
                       .At(Anchor::Bottom, {0, -21}),
-                  CheatCostMarkerView(std::move(cheatName)).At(Anchor::TopRight, {22, 12}))
+                  CheatCostMarkerView(std::move(cheatName)))
         .With<Button>([](Button& button) { button.SetInteractable(false); });
 }
 
