@@ -1,3 +1,4 @@
+#include "platform/core/random.h"
 #include "table/cards/ui_card.h"
 #include "table/table_positions.h"
 
@@ -123,6 +124,35 @@ TEST_P(PowerUpsTest, ReshuffleDealsAgainUntilTheUserHasMoved) {
     Run("expect StockCount 31\n tap Pass");
     AwaitTurn();
     Run("absent Reshuffle");
+}
+
+TEST_P(PowerUpsTest, RestartDealsTheSameRoundAgain) {
+    Continue(Upcard);
+    const std::string hand = UsersHand();
+    Play("DiscardPile");
+    Play("Hand/KD");
+    Run("tap Restart\n tap RestartRound\n wait 1");
+    AwaitTurn();
+    EXPECT_EQ(UsersHand(), hand);
+    EXPECT_EQ(Table().ui_State(), State::pass);
+}
+
+// The driver's check of the cards after each move is what this test relies on.
+TEST_F(TableTest, TheCardsStayTheEnginesThroughAnyMixOfMovesAndUndos) {
+    Continue(Upcard);
+    Norvik::NorvikAdapter::instance().AddGems(500, Norvik::NV_GemReceiveReason::Offered);
+    for (int move = 0; move < 40 && TheDealer().State() != RoundState::RoundOver; ++move) {
+        std::vector<Ref<Button>> controls = Table().GetObject().Find("Piles")->GetAllInChildren<Button>();
+        controls.push_back(Table().passButton);
+        controls.push_back(Table().undoMoveBtn);
+        for (const auto& view : Table().uiPlayers.user->playerCards | std::views::take(2))
+            controls.push_back(view->button);
+        std::erase_if(controls,
+                      [](const auto& control) { return !control->IsRunning() || !control->IsInteractable(); });
+
+        driver.Tap(Random::Pick(controls)->GetObject());
+        ASSERT_TRUE(WaitFor([] { return Table().AwaitsMove() || TheDealer().State() == RoundState::RoundOver; }));
+    }
 }
 
 }  // namespace
