@@ -14,14 +14,14 @@ void SettingNavigationList::Init() {
     btnPrevious->onClick.Replace(*this, [this] { SetItemIndex(chosenIndex.value_or(-1) - 1); });
     btnNext->onClick.Replace(*this, [this] { SetItemIndex(chosenIndex.value_or(-1) + 1); });
 
-    const bool hasChoice = list.size() > 1;
+    const bool hasChoice = ItemCount() > 1;
     SetActive(hasChoice);
     if (!hasChoice || chosenIndex) return;
     if (const auto position = PositionIn(list, defaultItem)) SetItemIndex(*position);
 }
 
 void SettingNavigationList::SetItemIndex(int index) {
-    if (index < 0 || index >= std::ssize(list) || index == chosenIndex) return;
+    if (index < 0 || index >= ItemCount() || index == chosenIndex) return;
     chosenIndex = index;
     GoToItem(index);
 }
@@ -29,7 +29,7 @@ void SettingNavigationList::SetItemIndex(int index) {
 void SettingNavigationList::GoToItem(int index) {
     OnListItemChanged(index);
     btnPrevious->SetInteractable(index > 0);
-    btnNext->SetInteractable(index < std::ssize(list) - 1);
+    btnNext->SetInteractable(index < ItemCount() - 1);
 }
 
 }  // namespace Norvik

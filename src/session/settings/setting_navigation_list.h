@@ -22,6 +22,7 @@ public:
 protected:
     virtual void OnListItemChanged(int index) = 0;
 
+    int ItemCount() const { return static_cast<int>(list.size()); }
     const std::string& ItemAt(int index) const { return list.at(static_cast<std::size_t>(index)); }
 
 private:

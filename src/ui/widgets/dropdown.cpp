@@ -1,6 +1,7 @@
 #include "ui/widgets/dropdown.h"
 
 #include "foundation/colors/color_palette.h"
+#include "ui/style.h"
 
 namespace Norvik::inline UI {
 namespace {
@@ -45,6 +46,9 @@ Tween GrowingDropdown::ResizeBorder(float height) {
 
 void GrowingDropdown::Lift(bool lifted) const {
     for (const auto& part : {inner, innerBorder, label, arrow}) part->SetOverridesSorting(lifted);
+    if (const auto face = inner->GetObject().Get<Image>()) {
+        face->SetShadow(lifted ? std::optional(Elevation::Raised) : std::nullopt);
+    }
 }
 
 void NV_Dropdown::DestroyList() {
