@@ -16,9 +16,10 @@ View LanguageView(SettingLanguage& setting) {
 }
 
 View DisplayNameView(SettingDisplayName& setting) {
-    return SettingCard(SettingLine(
-        SettingIcon("person"), SettingTitle("NV_Settings_Label_DisplayName"),
-        TextField("DisplayName", {.characterLimit = DisplayNameLimit}).Width(SettingFieldWidth).Bind(setting.inputField)));
+    return SettingCard(SettingLine(SettingIcon("person"), SettingTitle("NV_Settings_Label_DisplayName"),
+                                   TextField("DisplayName", {.characterLimit = DisplayNameLimit})
+                                       .Width(SettingFieldWidth)
+                                       .Bind(setting.inputField)));
 }
 
 /// A piece of the skin itself, which changes with the theme.
@@ -26,7 +27,8 @@ View SampleOf(const std::string& skinName) {
     if (skinName == "cards") return Art(skinName, "KH").Fill(Space::XS / 2);
     if (skinName == "backgrounds") return Art(skinName, "Background").Fill().Rounded(Radius::M);
     if (skinName == "avatars") return Art(skinName, "Robot").Fill();
-    return Icon(skinName.starts_with("snd") ? "music_note" : "palette", 24, Palette::Primary);
+    if (skinName == "sndfx") return Icon("volume_up", 24, Palette::Primary);
+    return Icon(skinName == "sndbackground" ? "music_note" : "palette", 24, Palette::Primary);
 }
 
 }  // namespace

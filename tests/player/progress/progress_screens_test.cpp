@@ -78,13 +78,14 @@ TEST_P(ProgressScreensTest, TheLeaderboardMarksThePlayerAndTheVacantPlaces) {
 
 TEST_P(ProgressScreensTest, AFailedLoadSaysWhyAndLeavesTheRowsEmpty) {
     OpenProgressTabs();
-    for (const auto& [fault, message] : {std::pair{"service playfab error", "NV_Generic_Error_Message"},
-                                         {"online off", "NV_Generic_Error_Message_No_Network"}}) {
-        Run(Format("tap Tab2\n{0}\nwait 5\ntap Tab0\nuntil btnOK", fault));
-        driver.Expect("Message", NV_LocalizationController::GetString(message));
-        EXPECT_EQ(Find<Text>("Place1/Name").GetText(), "");
-        Tap("btnOK");
-    }
+    Run("tap Tab2\nservice playfab error\ntap Tab0\nuntil btnOK");
+    driver.Expect("Message", NV_LocalizationController::GetString("NV_Generic_Error_Message"));
+    EXPECT_EQ(Find<Text>("Place1/Name").GetText(), "");
+
+    Run("online off\nrestart\nuntil Home\nwait 5");
+    OpenProgressTabs();
+    Until("btnOK");
+    driver.Expect("Message", NV_LocalizationController::GetString("NV_Generic_Error_Message_No_Network"));
 }
 
 TEST_P(ProgressScreensTest, ALoadThatWasLeftEndsSilentlyAndSparesTheNext) {

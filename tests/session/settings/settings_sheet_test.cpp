@@ -34,7 +34,8 @@ protected:
 
     NV_BottomSheetGameOptions& Prompt() {
         return Spawn(Dialogs().gameSettingsParent, GameOptionsView)
-            ->Prompt("NV_MainMenu_GameSettings", &options, [this](const std::string& name) { reports.push_back(name); });
+            ->Prompt("NV_MainMenu_GameSettings", &options,
+                     [this](const std::string& name) { reports.push_back(name); });
     }
 
     NV_GameOptionsScriptable options;
@@ -44,6 +45,7 @@ protected:
 TEST_F(OptionRowsTest, ASliderStoresEachStepAtOnce) {
     auto& option = AddNumber("Odd", 1, 9, 2, 5);
     Prompt();
+    Until("Odd");
     Slider& slider = *Find("Odd/Slider")->Get<Slider>();
     EXPECT_EQ(slider.Max(), 4);
     EXPECT_EQ(slider.Value(), 2);
