@@ -64,7 +64,7 @@ View CustomizationStoreView(NV_CustomizationStore& store) {
                         .type = SheetType::FULLSCREEN,
                         .padding = {Space::XS, Space::Gutter - TileRim},
                         .maxWidth = Frame::WideSheetWidth},
-                       Grid({.gap = Space::M, .minCellWidth = PanelWidth}).Bind(store.CategoriesParent),
+                       Grid({.gap = Space::L, .minCellWidth = PanelWidth}).Bind(store.CategoriesParent),
                        Actions(PrimaryButton("Save", "NV_Generic_Button_Save").Bind(store.btnSave)));
     store.btnClose = store.bottomSheet->btnClose;
 
