@@ -1,5 +1,6 @@
 #include "analytics/conditions/condition_controller.h"
 #include "engagement/consent/consent_controller.h"
+#include "engagement/rating/rate_controller.h"
 #include "foundation/logging/debug.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
@@ -22,7 +23,7 @@ void NorvikAdapter::OnMainSceneFirstTime() {
     try {
         if (userStatistics().IsFirstOpenDaily && !userStatistics().IsFirstOpenEver()) {
             TryShowDailyBonus();
-            // TODO: RateController::TryShowRateApp();
+            RateController::instance().TryShowRateApp();
         } else {
             TryToEnablePushNotifications();
         }

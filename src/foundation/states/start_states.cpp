@@ -1,6 +1,7 @@
 #include "foundation/states/start_states.h"
 
 #include "engagement/consent/consent_controller.h"
+#include "engagement/surveys/survey_controller.h"
 #include "foundation/audio/audio_controller.h"
 #include "foundation/logging/debug_manager.h"
 #include "foundation/logging/guard.h"
@@ -24,7 +25,7 @@ Static<bool> featuresInitialized;
 /// These register conditions, and the loading state can be entered again.
 void InitFeaturesOnce() {
     if (std::exchange(*featuresInitialized, true)) return;
-    // TODO: Attempt([] { SurveyController::Init(); });
+    Attempt([] { SurveyController::Init(); });
     Attempt([] { NV_TutorialManager::instance().Init(); });
     Attempt([] { NV_CrossPromotionController::instance().Init(); });
     Attempt([] { NV_RewardController::instance().Init(); });

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "engagement/consent/consent_screens.h"
+#include "engagement/rating/rate_our_app.h"
+#include "engagement/rating/user_feedback.h"
+#include "engagement/surveys/survey.h"
 #include "foundation/logging/debug_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/settings/game_settings.h"
@@ -142,17 +145,16 @@ void DialogCanvasController::RequestCCPANotice() {
     Spawn(CCPANoticeParent, CCPANoticeView)->Prompt();
 }
 
-void DialogCanvasController::RequestRateAppDialog(std::function<void(bool, int, int)> /*callback*/) {
-    // TODO: spawn NV_RateOurApp under confirmationParent; Prompt(callback).
+void DialogCanvasController::RequestRateAppDialog(std::function<void(bool, int, int)> callback) {
+    Spawn(instance().confirmationParent, RateOurAppView)->Prompt(std::move(callback));
 }
 
-void DialogCanvasController::RequestUserFeedbackDialog(
-    std::function<void(const std::vector<std::string>&)> /*callback*/) {
-    // TODO: spawn NV_UserFeedback under confirmationParent; Prompt(callback).
+void DialogCanvasController::RequestUserFeedbackDialog(std::function<void(const std::vector<std::string>&)> callback) {
+    Spawn(instance().confirmationParent, UserFeedbackView)->Prompt(std::move(callback));
 }
 
-void DialogCanvasController::RequestSurveyPrompt(const SurveyConfig& /*config*/) {
-    // TODO: spawn NV_Survey under bottomSheetsParent; Prompt(config).
+void DialogCanvasController::RequestSurveyPrompt(const SurveyConfig& config) {
+    Spawn(instance().bottomSheetsParent, SurveyView)->Prompt(config);
 }
 
 void DialogCanvasController::SendContactUsEmail() {
