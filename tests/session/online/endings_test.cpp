@@ -1,0 +1,104 @@
+#include "session/online/online_test.h"
+
+namespace Norvik {
+namespace {
+
+enum class Moment { Searching, Found, UsersTurn };
+
+struct Ending {
+    const char* name;
+    Moment moment;
+    const char* script;
+    bool isRefunded;
+};
+
+constexpr Ending Endings[] = {
+    {"Cancelled", Moment::Searching, "tap Proceed", true},
+    {"SheetClosed", Moment::Searching, "tap Matchmaking/Close", true},
+    {"LeftWhileDisconnected", Moment::Searching, "online off\nwait 2\nexpect Proceed Leave\ntap Proceed", true},
+    {"SearchTimedOut", Moment::Searching, "online off\nuntil btnOK\ntap btnOK", true},
+    {"NoticeTimedOut", Moment::Found, "online off\nuntil btnOK\nabsent PlayerTimer\ntap btnOK", false},
+    {"TurnExpired", Moment::UsersTurn, "until btnClose\nexpect Title Time’s up\ntap btnClose", false},
+    {"GaveUpReconnecting", Moment::UsersTurn, "online off\ntap btnCancel", false},
+    {"TimedOut", Moment::UsersTurn, "online off\nuntil btnOK\nonline on\nwait 4\ntap btnOK", false},
+    {"Home", Moment::UsersTurn, "tap TopBar/Menu\ntap MenuHome\ntap btnContinue", false},
+    {"TimedOutOverTheHomeQuestion", Moment::UsersTurn,
+     "tap TopBar/Menu\ntap MenuHome\nonline off\nuntil btnOK\ntap btnOK", false},
+};
+
+class OnlineEndingTest : public OnlineTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(OnlineEndingTest, SettlesTheFeeOnceAndLeavesNothingBehind) {
+    const Ending& ending = GetParam();
+    Search();
+    EXPECT_EQ(Gems(), gemsBefore - Fee);
+    if (ending.moment != Moment::Searching) AwaitOpponent();
+    if (ending.moment == Moment::UsersTurn) Until("PlayerTimer"), AwaitUsersTurn();
+
+    Run(ending.script);
+    ExpectOver(ending.isRefunded ? 0 : -Fee);
+    EXPECT_EQ(Count(Statistic::GemsRefund), ending.isRefunded ? Fee : 0);
+    EXPECT_EQ(Count(Statistic::GamesAborted), ending.isRefunded ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, OnlineEndingTest, testing::ValuesIn(Endings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnlineTest, AnOpponentWhoRunsOutOfTimeForfeitsThePrize) {
+    Configure(TurnSeconds * 2);
+    Config("RCNV_GAME_REWARD_CONFIG",
+           R"({"OnlineModeRewardConfig": {"WinGemAmount": 20}, "RewardAnimationEnabled": false})");
+    BeginPlay();
+    HandTurnOver();
+    Run("until btnClose\nexpect Message " + Mode().OpponentProfile()->Name + "\nexpect Message 20");
+    Wait(TurnSeconds * 2);
+    EXPECT_EQ(Mode().SideToMove(), Side::Opponent) << "the opponent moved after all";
+    Tap("btnClose");
+    ExpectOver(Prize - Fee);
+}
+
+TEST_F(OnlineTest, AFailedProfileReadRefundsTheFee) {
+    OpenIntro();
+    Run("service firestore error\ntap FindOpponent\nuntil Matchmaking");
+    ExpectOver(0);
+}
+
+TEST_F(OnlineTest, NothingIsRefundedWhereNothingWasCharged) {
+    Config("RCNV_GEMS_ENABLED", "false");
+    Search();
+    Tap("Proceed");
+    ExpectOver(0);
+}
+
+TEST_F(OnlineTest, AGameIsNotContinuedAfterARestart) {
+    BeginPlay();
+    HandTurnOver();
+    Restart();
+    ExpectOver(-Fee);
+}
+
+TEST_F(OnlineTest, AnotherLaunchEndsTheModeAndItsTimer) {
+    BeginPlay();
+    Facade().ForceStartNewGameDefaultGameMode();
+    Wait(TurnSeconds + 5);
+    EXPECT_FALSE(Mode().IsActive());
+    EXPECT_EQ(Game::Manager().gameplayType, GameplayType::GT_VsRobot);
+    EXPECT_TRUE(NorvikAdapter::GameModeHasPendingState(Computer));
+    Run("until Table/GameSettings\nabsent PlayerTimer\nabsent btnClose");
+}
+
+TEST_F(OnlineTest, TheAbortQuestionActsOnlyOnContinue) {
+    BeginPlay();
+    int aborts = 0;
+    for (const char* answer : {"btnCancel", "btnContinue"}) {
+        EXPECT_TRUE(Mode().IsActive());
+        Mode().RequestAbortGame([&] { ++aborts; });
+        Tap(answer);
+        Wait(0.5);
+    }
+    EXPECT_EQ(aborts, 1);
+    EXPECT_FALSE(Mode().IsActive());
+}
+
+}  // namespace
+}  // namespace Norvik

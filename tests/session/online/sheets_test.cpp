@@ -1,0 +1,77 @@
+#include "foundation/settings/game_settings.h"
+#include "session/online/online_test.h"
+
+namespace Norvik {
+namespace {
+
+TEST_F(OnlineTest, TheIntroTellsTheTermsAndIsLockedWithoutAConnection) {
+    OpenIntro();
+    Run("wait 1\nexpect FindOpponent/Price -4\nexpect OnlineIntro 12 seconds");
+    const Ref<Button> play = Object::FindInScene("FindOpponent")->Get<Button>();
+    Run("online off\nuntil FindOpponent/Lock");
+    EXPECT_FALSE(play->IsInteractable());
+    Run("online on\nwait 4\nabsent FindOpponent/Lock");
+    EXPECT_TRUE(play->IsInteractable());
+}
+
+TEST_F(OnlineTest, TooFewGemsStartNothingAndKeepTheIntroOpen) {
+    OpenIntro();
+    SetGems(Fee - 1);
+    Run("tap FindOpponent\nwait 2\nuntil OnlineIntro 0\nabsent Table");
+    EXPECT_EQ(Gems(), Fee - 1);
+    EXPECT_FALSE(Mode().IsActive());
+}
+
+TEST_F(OnlineTest, AFreeGameShowsNoPrice) {
+    Config("RCNV_ONLINE_MULTIPLAYER_GEM_COST", "0");
+    OpenIntro();
+    Run("wait 1\nabsent FindOpponent/Price\ntap FindOpponent\nuntil Matchmaking");
+    EXPECT_EQ(Gems(), gemsBefore);
+}
+
+TEST_F(OnlineTest, TheNoticeNamesTheOpponentAndCountsDown) {
+    Search();
+    AwaitOpponent();
+    const std::string name = Mode().OpponentProfile()->Name;
+    Run("wait 0.5\nexpect Matchmaking/Title " + name + "\nexpect Proceed Starting in 4");
+    Run("wait 3\nexpect Proceed Starting in 1\nabsent PlayerTimer");
+    EXPECT_TRUE(Game::Manager().dealer.playersMoves().empty()) << "the opponent moved before play began";
+
+    Run("wait 1.5\nabsent Matchmaking\nabsent Table/GameSettings\nexpect OpponentName " + name);
+    EXPECT_EQ(Game::Manager().gameplayType, GameplayType::GT_FakeOnline);
+    EXPECT_EQ(UserData::userStats().GetScreenViewCount("MULTIPLAYER_PLAYER_FOUND"), 1);
+}
+
+TEST_F(OnlineTest, TheSearchRunsOnlyWhileConnected) {
+    OpenIntro();
+    Tap("FindOpponent");
+    Run("online off");
+    ASSERT_TRUE(WaitFor([] { return TimesLogged("Player Disconnected...") > 0; }));
+    Wait(3.5);
+    EXPECT_FALSE(Mode().OpponentProfile());
+
+    Run("until btnOK\nonline on\nuntil PlayerTimer");
+    EXPECT_EQ(TimesLogged("Player Disconnected..."), 1);
+    EXPECT_EQ(Gems(), gemsBefore - Fee);
+}
+
+TEST_F(OnlineTest, EnteringWithoutAConnectionArmsTheTimeOut) {
+    Run("until PlayOnline\nonline off\nwait 2");
+    gemsBefore = Gems();
+    Facade().StartPaidOnlineGame(NV_GameSettings::gameButtons()[Online]);
+    Mode().StartOnlineMultiplayerGame(0);
+    Run("until btnCancel\nabsent Matchmaking\nuntil btnOK\ntap btnOK");
+    EXPECT_EQ(TimesLogged("Start Matchmaking"), 0);
+    ExpectOver(0);
+}
+
+TEST_F(OnlineTest, PlayBeginsAtOnceWhenTheConnectionReturnsDuringTheNotice) {
+    Search();
+    AwaitOpponent();
+    Run("online off\nwait 1.5\nexpect Proceed Leave\nonline on\nuntil PlayerTimer 4\nwait 5\nabsent Matchmaking");
+    EXPECT_EQ(TimesLogged("Matchmaking complete"), 1);
+    EXPECT_EQ(TimesLogged("Connection Timeout"), 0);
+}
+
+}  // namespace
+}  // namespace Norvik
