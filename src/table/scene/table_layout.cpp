@@ -18,7 +18,7 @@ constexpr TableLayout Phone{
               .opponent = {.spot = {0, 170}, .cardSize = CardSize * 0.78F, .span = 210, .sag = -9, .tilt = -11}},
     .avatars = {.user = {-168, 530}, .opponent = {-168, 164}},
     .avatarSize = 44,
-    .timers = {.user = {0, 564}, .opponent = {0, 220}},
+    .timers = {.user = {0, 564}, .opponent = {0, 225}},
     .banners = {0, 168},
     .stock = {-54, 302},
     .discardPile = {54, 302},

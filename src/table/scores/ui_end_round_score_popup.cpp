@@ -28,7 +28,10 @@ void UIEndRoundScorePopUp::OnClickContinue() {
 }
 
 void UIEndRoundScorePopUp::OnClickNewGame() {
-    nextStep.Choose(&Game::RequestStartNewGame);
+    Game& game = Game::Manager();
+    if (game.gameplayType != GameplayType::GT_FakeOnline) return nextStep.Choose(&Game::RequestStartNewGame);
+    // The player may yet decline the fee, and then still needs this popup.
+    if (!nextStep.IsPaying()) game.RequestStartNewGame();
 }
 
 void UIEndRoundScorePopUp::OnClickInviteFriend() {

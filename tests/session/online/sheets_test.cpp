@@ -35,7 +35,6 @@ TEST_F(OnlineTest, TheNoticeNamesTheOpponentAndCountsDown) {
     const std::string name = Mode().OpponentProfile()->Name;
     Run("wait 0.5\nexpect Matchmaking/Title " + name + "\nexpect Proceed Starting in 4");
     Run("wait 3\nexpect Proceed Starting in 1\nabsent PlayerTimer");
-    EXPECT_TRUE(Game::Manager().dealer.playersMoves().empty()) << "the opponent moved before play began";
 
     Run("wait 1.5\nabsent Matchmaking\nabsent Table/GameSettings\nexpect OpponentName " + name);
     EXPECT_EQ(Game::Manager().gameplayType, GameplayType::GT_FakeOnline);

@@ -106,6 +106,8 @@ private:
     }
 
     void TapKnownButton() {
+        // The search for an opponent ends by itself, and closing it would call the game off.
+        if (IsInReach("Matchmaking/Proceed")) return;
         // After an online match, "New game" would offer another of those.
         const bool leavesOnlineMatch = HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType ==
                                                               Norvik::GameStartedType::Online;
