@@ -60,12 +60,12 @@ Task<> NV_OnlineMatchmakingModal::C_TransitState(OnlineMultiplayerUIState newSta
     if (state) {
         // The button already has its new meaning, but still its old label.
         canvasGroup->SetInteractable(false);
-        co_await FadeTo(0);
+        co_await RenderStateOut();
         canvasGroup->SetInteractable(true);
     }
     state = newState;
     SetupState();
-    co_await FadeTo(1);
+    co_await RenderStateIn();
 }
 
 Until NV_OnlineMatchmakingModal::FadeTo(float alpha) {

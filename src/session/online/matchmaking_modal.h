@@ -49,6 +49,8 @@ private:
     void OnCloseClicked() const;
 
     Task<> C_TransitState(OnlineMultiplayerUIState newState);
+    Until RenderStateOut() { return FadeTo(0); }
+    Until RenderStateIn() { return FadeTo(1); }
     Until FadeTo(float alpha);
     void SetupState();
     void ShowButtonText() const { BtnText->Set(KeyOf("Button").With(secondsLeft)); }

@@ -1,6 +1,6 @@
 #include "foundation/common/common.h"
 #include "foundation/display/scale_factor_manager.h"
-#include "monetization/ads/ad_controller.h"
+#include "monetization/ads/ad_types.h"
 #include "monetization/ads/slot_geometry.h"
 #include "session/online/matchmaking_modal.h"
 #include "ui/views/views.h"
@@ -24,32 +24,23 @@ View Illustration(NV_OnlineMatchmakingModal& modal, float height) {
     return Group(Art().Fill().Bind(modal.staticImage), Group(std::move(magnifier)).Fill()).Size(height * 1.5F, height);
 }
 
-/// Beside each other above an ad, and otherwise over each other.
-View PictureAndMessage(NV_OnlineMatchmakingModal& modal, float height, bool isAboveAd) {
-    if (isAboveAd) {
-        return Row({.gap = Space::L}, Illustration(modal, height),
-                   Localized(Type::Body.In(Palette::InkMuted)).Name("Message").Shrink().Flex().Bind(modal.message));
-    }
-    return Column({.gap = Space::XL, .align = Align::Center, .justify = Justify::Center}, Illustration(modal, height),
-                  Message().Bind(modal.message));
-}
-
 }  // namespace
 
 View OnlineMatchmakingView(NV_OnlineMatchmakingModal& modal) {
     constexpr float TitleAndButton = 176;
-    const bool hasAd = NV_AdController::AdsEnabled();
-    const float pictureHeight = hasAd ? NV_BottomSheetMrec::Height - TitleAndButton - AdHeight() : 200;
+    const float pictureHeight = NV_BottomSheetMrec::Height - TitleAndButton - AdHeight();
 
     modal.Matchmaking_Image = {"nv_illustrations", "Matchmaking"};
     modal.PlayerFound_Image = {"nv_illustrations", "OpponentFound"};
     modal.Disconnected_Image = {"nv_illustrations", "NoConnection"};
 
-    View content = Column({.gap = Space::M}, PictureAndMessage(modal, pictureHeight, hasAd).Flex(),
-                          SecondaryButton("Proceed", {}).Bind(modal.Button));
+    View message = Localized(Type::Body.In(Palette::InkMuted)).Name("Message").Shrink().Bind(modal.message);
+    View content =
+        Column({.gap = Space::M}, Row({.gap = Space::L}, Illustration(modal, pictureHeight), message.Flex()).Flex(),
+               SecondaryButton("Proceed", {}).Bind(modal.Button));
     View sheet =
         Sheet(modal.bottomSheetMrec, {.screen = ScreenType::MULTIPLAYER_MATCHMAKING, .scrolls = false, .gap = Space::L},
-              content.Flex().Bind(modal.canvasGroup), If(hasAd, View().Height(AdHeight())));
+              content.Flex().Bind(modal.canvasGroup), View().Height(AdHeight()));
     modal.BtnText = modal.Button->txt;
     modal.bottomSheetMrec->placement = MrecPlacement::genericModal;
     modal.bottomSheetMrec->mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight());

@@ -22,6 +22,6 @@ public:
 };
 
 /// Fills the table. The bars are hidden until `Init`.
-View MultiplayerNavBarView(NV_MultiplayerNavBar& bar);
+View MatchmakingMultiplayerUITemplate(NV_MultiplayerNavBar& bar);
 
 }  // namespace Norvik

@@ -15,7 +15,7 @@ View TimerBar(Seat seat, View caption, Ref<Image>& fill) {
 
 }  // namespace
 
-View MultiplayerNavBarView(NV_MultiplayerNavBar& bar) {
+View MatchmakingMultiplayerUITemplate(NV_MultiplayerNavBar& bar) {
     View name = Localized(Type::Badge.In(Palette::OpponentOnFelt))
                     .Name("OpponentName")
                     .MaxWidth(92)

@@ -61,7 +61,7 @@ void OnlineMultiplayerPlayingState::OnMatchmakingComplete() {
     Debug::Log("Matchmaking complete. Start game", this);
     matchmakingComplete = true;
 
-    const Ref<NV_MultiplayerNavBar> bar = Spawn(controller.overlayParent, MultiplayerNavBarView);
+    const Ref<NV_MultiplayerNavBar> bar = Spawn(controller.overlayParent, MatchmakingMultiplayerUITemplate);
     controller.matchmakingMultiplayerUI = bar->GetObject();
     bar->Init(OpponentName(), TimerValueChanged);
 

@@ -46,14 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Online, OnlineEndingTest, testing::ValuesIn(Endings),
 
 TEST_F(OnlineTest, AnOpponentWhoRunsOutOfTimeForfeitsThePrize) {
     Configure(TurnSeconds * 2);
-    Config("RCNV_GAME_REWARD_CONFIG",
-           R"({"OnlineModeRewardConfig": {"WinGemAmount": 20}, "RewardAnimationEnabled": false})");
     BeginPlay();
     HandTurnOver();
     Run("until btnClose\nexpect Message " + Mode().OpponentProfile()->Name + "\nexpect Message 20");
     Wait(TurnSeconds * 2);
     EXPECT_EQ(Mode().SideToMove(), Side::Opponent) << "the opponent moved after all";
-    Tap("btnClose");
+    Run("tap btnClose\nuntil Continue\nwait 2\ntap Continue");
     ExpectOver(Prize - Fee);
 }
 

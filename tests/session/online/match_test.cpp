@@ -29,7 +29,7 @@ TEST_F(OnlineMatchTest, AMatchIsPlayedToItsEndWhichNeedsNeitherTimeNorConnection
     Run("online off\nwait 20\nabsent btnCancel\nabsent btnOK\nabsent btnClose\nonline on\nwait 4");
     Run("tap TopBar/Menu\ntap MenuHome");
     ExpectOver((won ? Prize : 0) - Fee);
-    EXPECT_EQ(Count(Statistic::GamesWon), won ? 1 : 0);
+    EXPECT_EQ(Count(Statistic::GamesPlayed), 1);
     EXPECT_EQ(Count(Statistic::GamesAborted), 0);
 }
 

@@ -42,7 +42,9 @@ protected:
         Run("tap FindOpponent\nuntil Matchmaking");
     }
 
-    void AwaitOpponent() { ASSERT_TRUE(WaitFor([] { return Mode().OpponentProfile().has_value(); })); }
+    void AwaitOpponent() {
+        ASSERT_TRUE(WaitFor([] { return Mode().OpponentProfile().has_value(); }));
+    }
 
     void BeginPlay() {
         Search();
@@ -81,7 +83,9 @@ protected:
     }
 
     static NV_OnlineMultiplayerController& Mode() { return NV_OnlineMultiplayerController::instance(); }
-    static OnlineMultiplayerPlayingState& Playing() { return *Mode().CurrentState().As<OnlineMultiplayerPlayingState>(); }
+    static OnlineMultiplayerPlayingState& Playing() {
+        return *Mode().CurrentState().As<OnlineMultiplayerPlayingState>();
+    }
 
     int gemsBefore = 0;
 };
