@@ -114,6 +114,13 @@ TEST_F(SurveysTest, TheShippedSurveyComesAfterFiveGamesAndItsAnswersArriveAsARep
     Run("until Home\nwait 2\nabsent Survey");
 }
 
+TEST_F(SurveysTest, ASurveyWaitsForTheDailyBonusToBeCollected) {
+    Run("until Home\nrestart 1\nuntil btnCollect");
+    SurveyController::ShowSurvey("FirstImpressions");
+    Run("wait 1\nabsent Survey\ntap btnCollect\nwait 1");
+    EXPECT_EQ(Survey().bottomSheet->blocker->Alpha(), 1);
+}
+
 TEST_F(SurveysTest, TheRobotPlaysOnPastASurvey) {
     StartAfterGames(5);
     ASSERT_TRUE(IsOpen());

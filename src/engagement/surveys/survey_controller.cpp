@@ -14,6 +14,7 @@
 #include "player/firebase/firestore_controller.h"
 #include "session/norvik_adapter.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
+#include "ui/windows/modal_window_popup.h"
 
 namespace Norvik {
 namespace {
@@ -104,8 +105,17 @@ void TriggerSurvey(SurveyRemoteConfig& survey) {
     SurveyController::ShowSurvey(id);
 }
 
+bool AreAllPopupsClosed() {
+    return std::ranges::none_of(*NV_AbstractShowable::activeWindows, [](const Ref<NV_AbstractShowable>& window) {
+        return static_cast<bool>(window.As<NV_ModalWindowPopup>());
+    });
+}
+
 Task<> LoadAndPrompt(std::string surveyId) {
-    DialogCanvasController::RequestSurveyPrompt(co_await SurveyConfig::LoadConfigAsync(std::move(surveyId)));
+    const SurveyConfig config = co_await SurveyConfig::LoadConfigAsync(std::move(surveyId));
+    // Under a popup such as the daily bonus, the sheet would be half hidden, and later left without a backdrop.
+    co_await Until(AreAllPopupsClosed);
+    DialogCanvasController::RequestSurveyPrompt(config);
 }
 
 }  // namespace
