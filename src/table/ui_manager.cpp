@@ -131,6 +131,8 @@ void UIManager::ShowMeldsCombinationScreen(Showdown showdown) {
     BlockInteractions(true);
     SetUserHandInteractable(false);
     UpdateDeadwood(0, Seat::User, false);
+    gameScorePopUp->Hide();
+    restartPopUp->OnCloseClicked();
     meldsScreen->StartMeldsScreenAnimation(std::move(showdown));
 }
 

@@ -128,7 +128,7 @@ public:
     /// Empty squares, for whoever shows the players.
     PerSeat<Ref<Object>> avatarSlots;
 
-    /// What the melds screen fades out: the piles, the power-ups with the avatars, and the stock counter.
+    /// What the melds screen fades out: the piles, the power-ups with the tools and avatars, and the stock counter.
     Ref<AlphaGroup> decks, cheatBtns, pileCounter;
     Ref<FadeUIElements> fadeElements;
     Ref<Object> raycastBlocker;

@@ -54,6 +54,7 @@ inline constexpr Color Scrim = Ink.WithAlpha(0.7F);
 namespace Type {
 
 inline constexpr TextStyle Display{{46, Weight::ExtraBold, -1}, Palette::Ink};
+inline constexpr TextStyle Banner{{32, Weight::ExtraBold, -0.6F}, Palette::Ink};
 inline constexpr TextStyle Title{{24, Weight::ExtraBold, -0.4F}, Palette::Ink};
 inline constexpr TextStyle PopupTitle{{22, Weight::ExtraBold, -0.3F}, Palette::Ink, TextAlign::Center};
 inline constexpr TextStyle Heading{{17, Weight::Bold}, Palette::Ink};

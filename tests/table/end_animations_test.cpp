@@ -27,7 +27,7 @@ TEST_P(EndAnimationsTest, AWonGameIsCelebratedAndPaidWithItsVideo) {
     WinTheGame();
     Await("WinAnimation", "game-won", 1.5);
     Run("expect WinAnimation/Title You win!");
-    Await("GemReward", "gems-falling", 1.5);
+    Await("GemReward", "gems-falling", 1.3);
     Await("ExtraGems", "gems-offer");
     Run("expect RewardCount +10\n tap ExtraGems");
     EXPECT_FALSE(IsEnabled("GemReward/Continue") || IsEnabled("ExtraGems"));

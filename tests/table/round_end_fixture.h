@@ -18,7 +18,7 @@ inline PreparedGame Undercut(PerSeat<int> totals = {42, 27}) {
 class RoundEndFixture : public TableOnDeviceTest {
 protected:
     /// Lets it settle, and takes its picture.
-    void Await(const std::string& name, const std::string& shot, double seconds = 0.6) {
+    void Await(const std::string& name, const std::string& shot, double seconds = 1) {
         Until(name);
         Wait(seconds);
         Shot(shot);
@@ -31,5 +31,7 @@ protected:
     }
 
     static bool IsShown(std::string_view name) { return !Sight::Find(name).empty(); }
-    static bool IsEnabled(std::string_view name) { return Sight::Find(name).at(0).object->Get<Button>()->IsInteractable(); }
+    static bool IsEnabled(std::string_view name) {
+        return Sight::Find(name).at(0).object->Get<Button>()->IsInteractable();
+    }
 };

@@ -89,7 +89,7 @@ TEST_P(RoundEndTest, BigGin) {
     Tap("BigGin");
     AwaitVerdict("big-gin", "62 for you");
     EXPECT_EQ(CardsOf(Seat::User).size(), 11);
-    Run("expect UserMelds/Heading big gin\n until WinAnimation/Message\n expect WinAnimation/Message +50");
+    Run("expect UserMelds/Heading You went big gin!\n until WinAnimation/Message\n expect WinAnimation/Message +50");
     PlayOn();
 }
 
@@ -106,6 +106,7 @@ TEST_P(RoundEndTest, AnUndercutLosesTheRound) {
 }
 
 TEST_P(RoundEndTest, TheOpponentKnocksAndTheUserUndercuts) {
+    Run("config RCG_Min_Moves_Before_Knock 0\n config RCG_Random_Max_Additional_Moves_Before_Knock 0");
     Continue({.user = "AD 2D 3D JC QC KC 3S 7S 5H AH",
               .opponent = TheirMelds + "2H 3H 4H 2C",
               .pile = "KH",
@@ -121,7 +122,8 @@ TEST_P(RoundEndTest, TheOpponentKnocksAndTheUserUndercuts) {
 TEST_P(RoundEndTest, ManyLayOffsStillFit) {
     Continue({.user = "4D 5D 6D 4H 5H 6H JC QC KC AS KS", .opponent = "AD 2D 3D 7D 9C 10C 7H 8H 9S 3H"});
     Tap("Knock");
-    AwaitVerdict("many-lay-offs", "for");
+    AwaitVerdict("many-lay-offs", "8 for you");
+    EXPECT_EQ(Layout(Seat::User), "4D 5D 6D 7D* 9C* 10C* JC QC KC 3H* 4H 5H 6H 7H* 8H* AS");
     PlayOn();
 }
 

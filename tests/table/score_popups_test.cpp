@@ -60,7 +60,8 @@ TEST_P(ScorePopUpsTest, NoButtonActsWhileTheRestartIsBeingPaid) {
     Run("wait 1\n tap CloseAd\n wait 1");
     ASSERT_TRUE(Table().restartPopUp->IsOpen());
 
-    Run("tap RestartSheet/Close\n wait 0.5\n tap Knock\n until EndOfRound\n wait 0.5\n tap RestartRound\n until TestVideo");
+    Run("tap RestartSheet/Close\n wait 0.5\n tap Knock\n until EndOfRound\n wait 0.5\n tap RestartRound\n until "
+        "TestVideo");
     UIEndRoundScorePopUp& popup = *Table().endOfRoundScorePopUp;
     popup.OnClickRestart();
     popup.OnClickContinue();
@@ -74,7 +75,8 @@ TEST_P(ScorePopUpsTest, ALostGameOffersANewOneAndLeavesHomeInReach) {
     Continue(Undercut({42, 90}));
     Run("tap Knock\n until LoseAnimation/Title\n expect LoseAnimation/Title Game lost");
     Await("EndOfGame", "game-lost");
-    Run("expect EndOfGame/Title You lost\n absent Diamond\n absent Continue\n absent RestartRound\n expect GemCount 50\n"
+    Run("expect EndOfGame/Title You lost\n absent Diamond\n absent Continue\n absent RestartRound\n expect GemCount "
+        "50\n"
         "tap TopBar/Menu\n wait 0.5\n tap MenuHome\n until Home");
 }
 

@@ -108,6 +108,12 @@ void UICardButton::CheckToHideMeldColor() {
 
 void UICardButton::Outline(bool on, std::optional<Seat> seat) {
     if (on) ColorMark(*outline, NV_ColorPalette::OfGame().GetColor(ColorOf(seat)).WithAlpha(1));
+    if (on && seat) {
+        // Slimmer, as it lies on a meld and must not cover the index of the card before.
+        const Color color = outline->Outline()->color;
+        outline->SetOutline(Line{color, 2.5});
+        outline->SetShadow(Shadow{.color = color, .blur = 3, .offset = {}, .spread = 2});
+    }
     outline->SetActive(on);
 }
 

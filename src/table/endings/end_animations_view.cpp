@@ -1,4 +1,5 @@
-#include <array>
+#include <cmath>
+#include <numbers>
 
 #include "table/endings/lose_end_animation.h"
 #include "table/endings/win_end_animation.h"
@@ -45,17 +46,23 @@ View Line(const TextStyle& style, float height) {
     return Label(style.Centered()).Size(TextWidth, height);
 }
 
-/// Drops that leave the cloud one after the other, and vanish behind the cards.
-Views Rain(LoseEndAnimation& lose, float cloudY, float cardsY) {
-    constexpr std::array Columns{-30.0F, 14.0F, -10.0F, 34.0F, -38.0F, 4.0F, 26.0F, -20.0F};
-    constexpr float Interval = 0.16F;
-    constexpr float Fall = 0.8F;
-    return Repeat(13, [&](int index) {
-        const float start = 0.3F + Interval * static_cast<float>(index);
-        View drop = Art(Bundle, "LoseAnim_Drop").Size(20).At(Anchor::Center, {0, cloudY - cardsY}).Scale(0);
-        return At({Columns.at(static_cast<std::size_t>(index) % Columns.size()), cardsY},
-                  Timed(lose.Items.emplace_back(), {start, start + Interval}, {start, start + Fall}, std::move(drop)));
+/// Drops that cross the whole screen, in streaks spread by the golden ratio.
+Views Rain(LoseEndAnimation& lose) {
+    constexpr int Drops = 36;
+    constexpr float Fall = 1.3F;
+    return Repeat(Drops, [&](int index) {
+        const auto step = static_cast<float>(index);
+        const float start = step * 0.055F;
+        const float across = std::fmod(step * std::numbers::phi_v<float>, 1.0F);
+        View drop = Art(Bundle, "LoseAnim_Drop").Size(16).Alpha(0.3F).At(Anchor::Center, {0, 940}).Scale(0);
+        return Group(Timed(lose.Items.emplace_back(), {0, 0.1F}, {start, start + Fall}, std::move(drop)))
+            .At({across, 0}, {0, -Space::XL});
     });
+}
+
+View Cloud(LoseEndAnimation& lose, Vec2 place, float width, Times drift) {
+    View cloud = Art(Bundle, "LoseAnim_Cloud").Size(width).Alpha(0.25F).At(Anchor::Center, {place.x / 4, 0}).Scale(0);
+    return At(place, Timed(lose.Items.emplace_back(), {0, 0.3F}, drift, std::move(cloud)));
 }
 
 }  // namespace
@@ -73,8 +80,9 @@ View WinEndAnimationView(WinEndAnimation& win) {
     View burst = Confetti({.burst = 90,
                            .playsWhenEnabled = false,
                            .lifetime = {1.4F, 2.4F},
-                           .speed = {220, 820},
-                           .gravity = {0, -300},
+                           .speed = {300, 900},
+                           .direction = {0, 180},
+                           .gravity = {0, -220},
                            .drag = 2});
     View shower =
         Confetti({.rate = 55, .lifetime = {3, 4}, .speed = {140, 300}, .direction = {250, 290}, .gravity = {0, -90}});
@@ -93,21 +101,16 @@ View WinEndAnimationView(WinEndAnimation& win) {
 }
 
 View LoseEndAnimationView(LoseEndAnimation& lose) {
-    constexpr float CloudY = 196;
-    constexpr float CardsY = 36;
     constexpr Times Exit{2, 2.3F};
     const Color unseen = Palette::OnFeltMuted.WithAlpha(0);
 
-    Views rain = Rain(lose, CloudY, CardsY);
-    View cards = Timed(lose.Items.emplace_back(), {0, 0.25F}, {}, Art(Bundle, "LoseAnim_Cards").Size(200).Scale(0));
-    View cloud = Art(Bundle, "LoseAnim_Cloud").Size(140, 100).At(Anchor::Center, {-10, 0}).Scale(0);
-    cloud = Timed(lose.Items.emplace_back(), {0, 0.3F}, {0, Exit.end}, std::move(cloud));
+    View cards = Timed(lose.Items.emplace_back(), {0, 0.25F}, {}, Art(Bundle, "LoseAnim_Cards").Size(250).Scale(0));
     View title = Localized(Type::Display.In(Palette::Paper).Centered()).Name("Title").Size(TextWidth, 60).OneLine(0.6F);
     View message = Line(Type::Heading.In(unseen), 26).Name("Message").OneLine();
     View more = Line(Type::Body.In(unseen), 24).Name("MessageAdditional").OneLine();
 
-    return Group(std::move(rain), At({0, CardsY}, std::move(cards)), At({0, CloudY}, std::move(cloud)),
-                 At({0, -100}, Timed(lose.Title, {0, 0.45F}, Exit, title.Scale(0))),
+    return Group(Rain(lose), Cloud(lose, {-118, 168}, 104, {0, Exit.end}), Cloud(lose, {120, 196}, 80, {0, Exit.end}),
+                 At({0, 84}, std::move(cards)), At({0, -100}, Timed(lose.Title, {0, 0.45F}, Exit, title.Scale(0))),
                  At({0, -154}, Timed(lose.CustomizationText, {0.3F, 0.6F}, Exit, std::move(message))),
                  At({0, -182}, Timed(lose.CustomizationTextAdditional, {0.5F, 0.8F}, Exit, std::move(more))))
         .Name("LoseAnimation")

@@ -21,11 +21,11 @@ View Fading(View button) {
 View GemRewardAnimationView(GemRewardAnimation& reward) {
     reward.GemTemplate = [] { return Gem(44); };
     const auto line = [](const TextStyle& style, LocalizationKeyGroup key = {}) {
-        return Localized(style.Centered(), std::move(key)).Size(372, 36).OneLine();
+        return Localized(style.Centered(), std::move(key)).Size(372, 40).OneLine();
     };
 
-    return Group(At(236, line(Type::Title.In(Palette::Paper), "GM_Reward_Title").Name("Title")),
-                 At(200, View().Size(220, 1).Bind(reward.GemSource)),
+    return Group(At(222, line(Type::Banner.In(Palette::Paper), "GM_Reward_Title").Name("Title")),
+                 At(196, View().Size(220, 1).Bind(reward.GemSource)),
                  At(WalletY, Art("norvik", "Wallet").Size(150).Bind(reward.Wallet)),
                  At(-122, line(Type::Body.In(Palette::Paper)).Name("BonusMessage").Bind(reward.BonusMessage).Hidden()),
                  At(-168, Fading(GoldButton("ExtraGems", "NV_EndGame_Reward_Bonus_Btn", {.icon = "play_circle_filled"})
@@ -37,7 +37,7 @@ View GemRewardAnimationView(GemRewardAnimation& reward) {
                              Label(Type::Display.In(Palette::Paper)).Name("RewardCount").Bind(reward.GemCountText))))
         .Name("GemReward")
         .Fill()
-        .Gradient(Palette::PrimaryDark, Palette::Ink)
+        .Gradient(Palette::Felt, Palette::FeltDark)
         .Solid()
         .Alpha(0)
         .Bind(reward.overlay);

@@ -10,7 +10,7 @@ namespace {
 constexpr float HeadingHeight = 52;
 constexpr float VerdictHeight = 40;
 constexpr float MarkSize = 16;
-constexpr auto LayOffGlyph = "add";
+constexpr auto LayOffGlyph = "link";
 
 View CardRow() {
     return Row({}).At(Anchor::TopLeft).Hidden();
@@ -22,7 +22,7 @@ View UnderCard(View mark, float width) {
 }
 
 View LaidOffBadge(MeldsSide& side) {
-    return Row({.padding = {0, Space::S, 0, Space::XS}, .gap = 2, .height = 22},
+    return Row({.padding = {0, Space::S}, .gap = Space::XS, .height = 22},
                Icon(LayOffGlyph, MarkSize - 2, Palette::Ink), Localized(Type::Badge).OneLine().Bind(side.laidOffText))
         .Name("LaidOff")
         .Background(SeatLook::Fill[side.seat], Radius::Pill);

@@ -117,12 +117,13 @@ View TableControlsView(UIManager& table) {
     const auto tool = [](std::string name, std::string glyph) {
         return IconButton(std::move(name), std::move(glyph), Palette::OnFelt);
     };
-    return Group(Placed(layout.scoreSheetButton, tool("Scores", "format_list_bulleted")).Bind(table.scoreSheetButton),
-                 Placed(layout.customizeButton, tool("Customize", "palette")).Bind(table.customizeButton),
-                 Placed(layout.menuButton, tool("GameSettings", "tune")).Bind(table.menuButton),
-                 StockCounter(table).Bind(table.pileCounter), PlaySelectedButton(table),
+    View tools =
+        Group(Placed(layout.scoreSheetButton, tool("Scores", "format_list_bulleted")).Bind(table.scoreSheetButton),
+              Placed(layout.customizeButton, tool("Customize", "palette")).Bind(table.customizeButton),
+              Placed(layout.menuButton, tool("GameSettings", "tune")).Bind(table.menuButton));
+    return Group(StockCounter(table).Bind(table.pileCounter), PlaySelectedButton(table),
                  Placed(layout.prompt, Template(TurnPromptView)).Bind(table.prompt),
                  Placed(layout.action, ActionButtons(table)), Placed(layout.deadwood, Deadwood(table)),
-                 PowerUpsAndAvatars(table).Bind(table.cheatBtns))
+                 PowerUpsAndAvatars(table).Children(tools.Fill()).Bind(table.cheatBtns))
         .Fill();
 }

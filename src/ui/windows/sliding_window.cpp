@@ -43,7 +43,8 @@ void NV_SlidingWindow::InitializeView() {
 
 void NV_SlidingWindow::UpdateView() {
     slide.Cancel();
-    slide = Tween::Size(panel, {panel->SizeDelta().x, TargetHeight()}, slideDuration)
+    slide = Tween::Value(panel, panel->Height(), TargetHeight(), slideDuration,
+                         [this](float height) { panel->SetHeight(height); })
                 .Eased(Ease::OutQuad)
                 .OnComplete(Guarded([this] { OnExpandedComplete.Raise(isExpanded); }));
     ShowState();
