@@ -5,6 +5,8 @@
 namespace Norvik::inline UI::Layers {
 
 inline constexpr int Scene = 0;
+/// Over the felt, and behind every bar and window.
+inline constexpr int HiddenTapArea = 50;
 /// Flying cards, the melds screen and the like.
 inline constexpr int SceneOverlay = 100;
 inline constexpr int Banner = 200;
@@ -34,6 +36,6 @@ inline constexpr int WaitSpinner = 3000;
 inline constexpr int Loading = 3100;
 /// Full-screen ads, and what stands in for the device's own sheets.
 inline constexpr int System = 4000;
-inline constexpr int HiddenTapArea = 5000;
+inline constexpr int DebugCanvas = 5000;
 
 }  // namespace Norvik::inline UI::Layers

@@ -1,6 +1,7 @@
 #include "app/scenes/start_scenes.h"
 
 #include "app/scenes/splash_view.h"
+#include "devtools/debug_canvas.h"
 #include "foundation/audio/audio_controllers.h"
 #include "foundation/online/online_manager.h"
 #include "foundation/services/norvik_initializer.h"
@@ -27,6 +28,7 @@ void BuildPreloaderScene() {
     Spawn(Template(DialogCanvasView));
     Spawn(Template(LoadingOverlayView));
     Spawn(Template(FullscreenLoadingView));
+    Spawn(Template(DebugCanvasView));
 }
 
 void BuildLoadingScreenScene() {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/logging/debug_manager.h"
+#include "foundation/logging/log_file.h"
 #include "platform/io/data_folder.h"
 #include "player/firebase/crashlytics_controller.h"
 
@@ -15,6 +16,7 @@ struct Logger {
     /// A deque, so that a record stays where it is while its listeners log.
     std::deque<Log> logs;
     std::optional<std::ofstream> file;
+    Path filePath;
     Scope consoleHook;
 };
 
@@ -144,7 +146,8 @@ void Debug::HandleEngineLog(Console::Level level, std::string_view text) {
 
 void Debug::CreateLogFile() {
     if (!DataFolder::IsOpen()) return;
-    logger->file.emplace(DataFolder::PathOf(Format("{0:mmddyy_hhmmss}-logs.txt", DateTime::Now())));
+    logger->filePath = DataFolder::PathOf(Format("{0:mmddyy_hhmmss}-logs.txt", DateTime::Now()));
+    logger->file.emplace(logger->filePath);
     for (const Norvik::Log& record : logger->logs) WriteToFile(record);
 }
 
@@ -154,6 +157,11 @@ bool Debug::HasLogFile() {
 
 void Debug::CloseLogFile() {
     if (logger->file) logger->file->close();
+}
+
+std::optional<Path> CurrentLogFile() {
+    if (!logger->file || !logger->file->is_open()) return std::nullopt;
+    return logger->filePath;
 }
 
 }  // namespace Norvik

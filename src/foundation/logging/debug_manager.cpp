@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_controller.h"
+#include "analytics/analytics_manager.h"
+#include "devtools/debug_analytics_tab.h"
+#include "devtools/debug_general_info_tab.h"
+#include "devtools/debug_log_tab.h"
+#include "devtools/debug_notifications_tab.h"
+#include "devtools/easter_egg.h"
 #include "foundation/logging/guard.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/states/scene_controller.h"
@@ -9,6 +16,7 @@
 #include "platform/host/device.h"
 #include "platform/widgets/text.h"
 #include "player/firebase/firestore_controller.h"
+#include "player/playfab/playfab_utils.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
@@ -19,7 +27,9 @@ namespace {
 
 constexpr int DefaultAILevel = 2;
 
-std::string RoundsLine() {
+}  // namespace
+
+std::string DebugManager::RoundsLine() {
     using enum UserGameStatisticType;
     const UserStatistics& stats = UserData::userStats();
     const int days =
@@ -31,12 +41,12 @@ std::string RoundsLine() {
                   stats.GetStatValue(LastAILevelStarted, DefaultAILevel));
 }
 
-}  // namespace
-
 void DebugManager::OnCreated() {
     SetOverlayActive(false);
     NV_FirestoreController::instance().WhenReady(*this, [this] { LoadDeveloperDevices(); });
-    // TODO: on the EasterEgg's OnEasterEggClicked, Show() if IsDebugActive().
+    if (!overlayTabbedSheet) return;
+    overlayTabbedSheet->btnClose->onClick.Add(*this, &DebugManager::Close);
+    debugEasterEgg->OnEasterEggClicked.Add(*this, [] { DialogCanvasController::instance().TryShowDebugMenu(); });
 }
 
 void DebugManager::OnEnabled() {
@@ -47,8 +57,18 @@ void DebugManager::OnEnabled() {
     SceneController::OnSceneChanged->Add(handlers, [this](GameScene, GameScene next) {
         if (next == GameScene::Home) Attempt([this] { UpdateInfoTxt(); });
     });
-    // TODO: with `handlers`, forward NV_NotificationScheduler::OnNotificationsScheduled to the DebugNotificationsTab,
-    // PlayfabUtils::OnLoginSuccess to the DebugGeneralInfoTab (player ids) and Debug::OnLog to the DebugLogTab.
+    if (overlayTabbedSheet) FeedTabs();
+}
+
+void DebugManager::FeedTabs() {
+    NV_NotificationScheduler::OnNotificationsScheduled->Add(
+        handlers, std::bind_front(&DebugNotificationsTab::OnNotificationsScheduled, notificationsTab));
+    PlayfabUtils::OnLoginSuccess->Add(handlers, [this](const Backend::LoginResult&) { generalTab->UpdateIdsTxt(); });
+    Debug::OnLog->Add(handlers, std::bind_front(&DebugLogTab::HandleLog, debugTab));
+
+    NV_AnalyticsController& analytics = *NV_AnalyticsManager::instance().controller;
+    analytics.OnEventSent.Add(handlers, std::bind_front(&DebugAnalyticsTab::HandleEventSent, analyticsTab));
+    analytics.OnPropertySent.Add(handlers, std::bind_front(&DebugAnalyticsTab::HandlePropertySent, analyticsTab));
 }
 
 Task<> DebugManager::LoadDeveloperDevices() {
@@ -86,7 +106,7 @@ void DebugManager::SetOverlayActive(bool active) const {
 
 void DebugManager::OnPlayerSegmentChanged(HYQ_Lifecycle lifecycle, HYQ_Engagement engagement) {
     lastPlayerSegment = Concat(lifecycle, " | ", engagement);
-    // TODO: pass both to the segment display of the DebugAnalyticsTab.
+    if (analyticsTab) analyticsTab->HandlePlayerSegmentChanged(lifecycle, engagement);
     UpdateInfoTxt();
 }
 

@@ -12,6 +12,11 @@ class Text;
 
 namespace Norvik {
 
+class DebugAnalyticsTab;
+class DebugGeneralInfoTab;
+class DebugLogTab;
+class DebugNotificationsTab;
+class EasterEgg;
 enum class HYQ_Engagement;
 enum class HYQ_Lifecycle;
 
@@ -34,6 +39,9 @@ public:
     static bool IsDeveloperDevice();
     static void SetIsDeveloperDevice(bool value);
 
+    /// The player's rounds and the computer's levels, on one line.
+    static std::string RoundsLine();
+
     void Show();
     void Close();
     void UpdateInfoTxt();
@@ -42,12 +50,18 @@ public:
     Ref<Object> parent;
     Ref<OverlayTabbedSheetTemplate> overlayTabbedSheet;
     Ref<Text> txtInfo;
+    Ref<EasterEgg> debugEasterEgg;
+    Ref<DebugLogTab> debugTab;
+    Ref<DebugAnalyticsTab> analyticsTab;
+    Ref<DebugGeneralInfoTab> generalTab;
+    Ref<DebugNotificationsTab> notificationsTab;
 
 private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override { handlers.Reset(); }
 
+    void FeedTabs();
     Task<> LoadDeveloperDevices();
     void OnPlayerSegmentChanged(HYQ_Lifecycle lifecycle, HYQ_Engagement engagement);
     void SetOverlayActive(bool active) const;

@@ -1,3 +1,4 @@
+#include "devtools/developer_overlay_view.h"
 #include "foundation/logging/debug_manager.h"
 #include "monetization/promotion/cross_promotion_banner_controller.h"
 #include "monetization/promotion/cross_promotion_mrec_controller.h"
@@ -19,8 +20,6 @@ View Shelf(int layer) {
 
 View DialogCanvasView(DialogCanvasController& dialogs) {
     dialogs.gameSettingsPromptTemplate = GameOptionsView;
-    // TODO: the developer overlay in Layers::DeveloperOverlay, bound to the `parent` of `debugController`; and in
-    // Layers::HiddenTapArea an EasterEgg whose one OnEasterEggClicked listener is TryShowDebugMenu.
     return ScaledCanvas(Layers::TopBar, TopMenuBarView(dialogs.topMenu),
                         Shelf(Layers::GameSettings).Bind(dialogs.gameSettingsParent),
                         Shelf(Layers::OnlineModal).Bind(dialogs.onlineModalParent),
@@ -28,11 +27,11 @@ View DialogCanvasView(DialogCanvasController& dialogs) {
                         Shelf(Layers::FloatingStore).Bind(dialogs.floatingStoreParent),
                         Shelf(Layers::BottomSheets).Bind(dialogs.bottomSheetsParent),
                         Shelf(Layers::CCPANotice).Bind(dialogs.CCPANoticeParent),
+                        Template(DeveloperOverlayView).Bind(dialogs.debugController),
                         Shelf(Layers::Confirmation).Bind(dialogs.confirmationParent),
                         Template(LoadingPromptView).Layer(Layers::WaitSpinner).Bind(dialogs.playfabLoadingPrompt),
                         Template(BannerPromotionsView), Template(MrecPromotionsView), Template(RippleEffectView))
-        .Name("Dialogs")
-        .Bind(dialogs.debugController);
+        .Name("Dialogs");
 }
 
 }  // namespace Norvik::inline UI
