@@ -19,6 +19,7 @@ endif()
 
 if(GIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)  # which guide the fuzzers
     add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
