@@ -4,6 +4,7 @@
 #include "backend/local/crash_reports.h"
 #include "backend/local/firebase_analytics.h"
 #include "backend/local/local_ad_network.h"
+#include "backend/local/local_purchases.h"
 #include "backend/local/messaging.h"
 #include "backend/local/notification_centre.h"
 #include "backend/local/share_sheet.h"
@@ -53,6 +54,7 @@ Services::Services(ServicesOptions options)
       notifications(std::make_unique<LocalNotificationCentre>(faults, embedded)),
       shareSheet(std::make_unique<LocalShareSheet>(faults, embedded)),
       ads(std::make_unique<LocalAdNetwork>(faults, embedded)),
+      purchases(std::make_unique<LocalPurchases>(faults, embedded)),
       social(std::make_unique<LocalSocial>(faults, embedded)),
       telemetry(std::make_unique<LocalTelemetry>(faults, embedded)),
       router(std::make_shared<ServiceRouter>(endpoints, faults, embedded, options.networkWaitPerFrame)) {

@@ -20,6 +20,7 @@ class ICrashReports;
 class IFirebaseAnalytics;
 class IMessaging;
 class INotificationCentre;
+class IPurchases;
 class IShareSheet;
 class ISocial;
 class ITelemetry;
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<INotificationCentre> notifications;
     std::unique_ptr<IShareSheet> shareSheet;
     std::unique_ptr<IAdNetwork> ads;
+    std::unique_ptr<IPurchases> purchases;
     std::unique_ptr<ISocial> social;
     std::unique_ptr<ITelemetry> telemetry;
 

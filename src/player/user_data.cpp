@@ -5,7 +5,9 @@
 #include "analytics/analytics_manager.h"
 #include "foundation/logging/debug.h"
 #include "foundation/tutorial/onboarding_config_firestore.h"
+#include "monetization/store/iap_controller.h"
 #include "platform/core/json.h"
+#include "platform/core/strings.h"
 #include "platform/io/preferences.h"
 #include "player/firebase/firestore_controller.h"
 #include "player/playfab/playfab_utils.h"
@@ -149,12 +151,12 @@ Task<> UserData::GetCatalogItems(std::string catalogName, bool silent) {
 
 void UserData::UpdateCatalogItems(const Backend::GetCatalogItemsResult& result) {
     hub->catalogItems.clear();
-    for (const auto& item : result.Catalog) hub->catalogItems[item.ItemId] = item;
-    // TODO: NV_IAPController::Initialize(result.Catalog), which registers the products with the purchase service.
+    for (const auto& item : result.Catalog) hub->catalogItems[Trim(item.ItemId)] = item;
+    NV_IAPController::instance().Initialize(result.Catalog);
 }
 
 const Backend::CatalogItem* UserData::GetCatalogItemById(std::string_view itemId) {
-    const auto item = hub->catalogItems.find(itemId);
+    const auto item = hub->catalogItems.find(Trim(itemId));
     return itemId.empty() || item == hub->catalogItems.end() ? nullptr : &item->second;
 }
 

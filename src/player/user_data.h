@@ -52,7 +52,7 @@ public:
     /// Ends at once when the cache is filled already.
     static Task<> GetCatalogItems(std::string catalogName, bool silent);
     static void UpdateCatalogItems(const Backend::GetCatalogItemsResult& result);
-    /// Null when unknown. Valid until the next catalog arrives.
+    /// Null when unknown; blanks around an id do not count. Valid until the next catalog arrives.
     static const Backend::CatalogItem* GetCatalogItemById(std::string_view itemId);
 
     static void GetUserInventory(bool silent);

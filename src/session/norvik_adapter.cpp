@@ -6,6 +6,7 @@
 #include "foundation/settings/game_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "foundation/utilities/versioning_controller.h"
+#include "monetization/store/iap_controller.h"
 #include "platform/core/json.h"
 #include "player/user_data.h"
 #include "session/remote_values.h"
@@ -143,7 +144,7 @@ std::string NorvikAdapter::GetSGT() {
 }
 
 void NorvikAdapter::RestorePurchases() {
-    // TODO: NV_IAPController::RestorePurchases();
+    NV_IAPController::instance().RestorePurchases();
 }
 
 }  // namespace Norvik

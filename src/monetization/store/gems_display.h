@@ -40,6 +40,8 @@ private:
 };
 
 View GemsDisplayView(GemsDisplay& display);
+/// The balance alone, for the store itself.
+View BalanceOnPaperView(GemsDisplay& display);
 
 }  // namespace Stores
 }  // namespace Norvik

@@ -15,8 +15,8 @@ View PlusSign() {
 }
 
 /// Its middle is just under the pill.
-View FloatingAmount(GemsDisplay& display) {
-    return Group(Label(Amount.In(Palette::Gold)).Bind(display.txtGemsAnimated).Hidden())
+View FloatingAmount(GemsDisplay& display, Color color) {
+    return Group(Label(Amount.In(color)).Bind(display.txtGemsAnimated).Hidden())
         .Size(FloatingRoom)
         .At(Anchor::Bottom, {0, -FloatingRoom.y / 2 - Space::M})
         .Clip();
@@ -29,8 +29,15 @@ View GemsDisplayView(GemsDisplay& display) {
         Row({.padding = {0, Space::XS + 1, 0, Space::S}, .gap = Space::S - 2, .height = PillHeight},
             Gem(IconSide).Bind(display.imgGems), Label(Amount).Name("GemCount").Bind(display.txtGems), PlusSign())
             .Background(Palette::Well, Radius::Pill);
-    return Stack({}, Stack({}, Tappable("Gems", std::move(pill)).Bind(display.btnGoToStore), FloatingAmount(display))
+    return Stack({}, Stack({}, Tappable("Gems", std::move(pill)).Bind(display.btnGoToStore), FloatingAmount(display, Palette::Gold))
                          .Bind(display.parent));
+}
+
+View BalanceOnPaperView(GemsDisplay& display) {
+    View pill = Row({.padding = {0, Space::M, 0, Space::S}, .gap = Space::S - 2, .height = PillHeight},
+                    Gem(IconSide).Bind(display.imgGems), Label(Amount).Name("Balance").OneLine(1).Bind(display.txtGems))
+                    .Background(Palette::Ink, Radius::Pill);
+    return Stack({}, Stack({}, std::move(pill), FloatingAmount(display, Palette::Primary)).Bind(display.parent));
 }
 
 }  // namespace Norvik::inline Stores

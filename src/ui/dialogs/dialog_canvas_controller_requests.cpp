@@ -12,6 +12,8 @@
 #include "monetization/customization/store/customization_store.h"
 #include "monetization/promotion/cross_promotion_bottom_sheet.h"
 #include "monetization/promotion/cross_promotion_controller.h"
+#include "monetization/store/gem_store.h"
+#include "monetization/store/more_about_gems_bottom_sheet.h"
 #include "platform/core/enum_names.h"
 #include "player/progress/bottom_sheet_statistics.h"
 #include "player/statistics/game_specific_statistics_scriptable.h"
@@ -118,14 +120,15 @@ void DialogCanvasController::RequestStatisticsDialog() {
     Spawn(instance().bottomSheetsParent, StatisticsSheetView)->Prompt("NV_MainMenu_Statistics", shown, debug);
 }
 
-void DialogCanvasController::RequestGemStorePrompt(const std::string& /*storeName*/,
-                                                   const std::optional<std::string>& /*notEnoughGemsSource*/,
-                                                   int /*itemCost*/) {
-    // TODO: unless NV_GemStore::storeStarted, spawn NV_GemStore under floatingStoreParent; Prompt with the arguments.
+void DialogCanvasController::RequestGemStorePrompt(const std::string& storeName,
+                                                   const std::optional<std::string>& notEnoughGemsSource,
+                                                   int itemCost) {
+    if (*NV_GemStore::storeStarted) return;
+    Spawn(instance().floatingStoreParent, GemStoreView)->Prompt(storeName, notEnoughGemsSource.value_or(""), itemCost);
 }
 
 void DialogCanvasController::RequestMoreAboutGemsDialog() {
-    // TODO: spawn NV_MoreAboutGemsBottomSheet under bottomSheetsParent; Prompt().
+    Spawn(instance().bottomSheetsParent, MoreAboutGemsView)->Prompt();
 }
 
 void DialogCanvasController::RequestCustomizationPrompt() {

@@ -16,4 +16,8 @@ const std::vector<NV_CardItem>& NV_GameSettings::gameRules() {
     return SettingsField<std::vector<NV_CardItem>>(Asset, "gameRules");
 }
 
+const std::vector<NV_CardItem>& NV_GameSettings::moreAboutGems() {
+    return SettingsField<std::vector<NV_CardItem>>(Asset, "moreAboutGems");
+}
+
 }  // namespace Norvik
