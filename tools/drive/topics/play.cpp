@@ -20,7 +20,7 @@ constexpr std::array KnownButtons{// Consent and questions
                                   // On with the game
                                   "Continue", "ContinueGame", "NewGame", "MenuHome",
                                   // Whatever else is open
-                                  "CloseAd", "Close", "btnClose", "Blocker",
+                                  "CloseAd", "CancelPurchase", "Close", "btnClose", "Blocker",
                                   // The home screen
                                   "PlayComputer"};
 
