@@ -6,6 +6,7 @@
 #include "session/norvik_adapter.h"
 #include "session/power_ups/cheat_controller.h"
 #include "table/ui_manager.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
 
 namespace Norvik {
 namespace {
@@ -35,8 +36,8 @@ protected:
     }
 
     void BuyGems() {
-        // TODO: buy the pack in the gem store, which reports this.
-        Manager().OnPurchaseValidated("USD", "0.99", "gems_100", "GemBundle", 1);
+        DialogCanvasController::RequestGemStorePrompt(NorvikAdapter::MainPlayfabGemStore());
+        Run("tap gems_100\ntap Buy\ntap GemStore/Close");
     }
 
     /// The events whose number and order depend neither on the cards nor on the seeded content.
@@ -108,6 +109,8 @@ TEST_F(FirstDayTest, AnInstallAMatchAPowerUpAndAPurchaseReachEachService) {
     for (const Service service : {Firebase, Service::Amplitude}) {
         EXPECT_EQ(ToText(Parameters(service, "consent_optin")), R"({"value":"true","consent_policy":"gdpr"})");
         EXPECT_EQ(ToText(Parameters(service, "power_used_pwr_hint")), R"({"content":"pwr_hint","total":1})");
+        EXPECT_EQ(ToText(Parameters(service, "purchase")),
+                  R"({"currency":"usd","revenue":"0.99","quantity":1,"content_type":"gems_pack","content_id":"gems_100"})");
         EXPECT_EQ(std::ssize(Events(service, "round_end")), rounds);
         EXPECT_THAT(Events(service, "onboarding"), ElementsAre("onboarding_complete"));
         EXPECT_THAT(Latest(service, "property"), IsSupersetOf(properties));

@@ -3,7 +3,6 @@
 #include "foundation/logging/debug.h"
 #include "monetization/store/iap_controller.h"
 #include "monetization/store/store_error.h"
-#include "platform/scene/tween.h"
 #include "session/norvik_adapter.h"
 
 namespace Norvik::inline Stores {
@@ -37,12 +36,12 @@ NV_CardCTA& NV_CardCTA::Setup(std::shared_ptr<const NV_StoreItemGems> item, std:
     return *this;
 }
 
-void NV_CardCTA::SetHighlighted(bool highlighted) const {
+void NV_CardCTA::SetHighlighted(bool highlighted) {
     constexpr float BobHeight = 5;
     constexpr float BobSeconds = 2;
-    Tween::CancelAll(thumbnail);
+    bob.Cancel();
     thumbnail->GetObject().SetAnchoredPosition({});
-    if (highlighted) Tween::MoveAnchoredY(thumbnail, BobHeight, BobSeconds).Eased(Ease::Punch).Loop();
+    if (highlighted) bob = Tween::MoveAnchoredY(thumbnail, BobHeight, BobSeconds).Eased(Ease::Punch).Loop();
 }
 
 void NV_CardCTA::ShowFace() const {
@@ -55,11 +54,13 @@ void NV_CardCTA::ShowFace() const {
     cardCTAImageOverlay->SetActive(!picture);
     cardCTAImageOverlay->SetAlpha(invertInnerColors ? 0.1F : 1);
 
-    const Color wash = invertInnerColors ? ColorOf(hyqWhite).WithAlpha(0.14F) : ColorOf(primary).WithAlpha(0.09F);
-    for (const auto& shape : washes) shape->SetColor(wash);
+    const Color lettering = ColorOf(invertInnerColors ? hyqWhite : primary);
+    thumbnailTile->SetColor(lettering.WithAlpha(invertInnerColors ? 0.2F : 0.09F));
+    pricePill->SetColor(lettering.WithAlpha(0.07F));
+    pricePill->SetBorder(Line{lettering, 2});
 
     const auto& address = nv_storeItem->thumbnailAddress;
-    thumbnail->GetObject().Parent()->SetActive(address.has_value());
+    thumbnailTile->SetActive(address.has_value());
     if (address) thumbnail->Set(*address);
 }
 

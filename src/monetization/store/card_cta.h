@@ -5,6 +5,7 @@
 
 #include "foundation/colors/color_components.h"
 #include "monetization/store/store_item.h"
+#include "platform/scene/tween.h"
 #include "ui/localization/localized_text.h"
 #include "ui/widgets/dynamic_image.h"
 
@@ -16,7 +17,7 @@ public:
     NV_CardCTA& Setup(std::shared_ptr<const NV_StoreItemGems> item, std::function<void(bool isIAP)> pending,
                       std::function<void(bool success)> complete);
     /// Makes the thumbnail bob.
-    void SetHighlighted(bool highlighted) const;
+    void SetHighlighted(bool highlighted);
     void Deactivate() const { btn->SetInteractable(false); }
 
     template <std::derived_from<NV_StoreItemGems> Kind>
@@ -35,8 +36,8 @@ public:
     Ref<Text> txtGemsCount;
     Ref<LocalizedText> txtPackCost;
     Ref<NV_ColorImage> imgGemSmall;
-    /// Shapes that take a thin coat of the card's lettering colour.
-    std::vector<Ref<Image>> washes;
+    Ref<Image> thumbnailTile;
+    Ref<Image> pricePill;
 
 private:
     void ShowFace() const;
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<const NV_StoreItemGems> nv_storeItem;
     bool invertInnerColors = false;
     bool removeAds = false;
+    Tween bob;
     std::function<void(bool isIAP)> OnPurchasePending;
     std::function<void(bool success)> OnPurchaseComplete;
 };

@@ -12,7 +12,7 @@ View Thumbnail(NV_CardCTA& card) {
     return Group(DynamicImage().Size(TileSide - Space::XS).Bind(card.thumbnail))
         .Size(TileSide)
         .Rounded(Radius::M)
-        .Bind(card.washes);
+        .Bind(card.thumbnailTile);
 }
 
 View GemCount(NV_CardCTA& card) {
@@ -25,17 +25,17 @@ View Price(NV_CardCTA& card) {
                Localized(Type::SmallAction).Name("Price").OneLine().Bind(card.txtPackCost))
         .MinWidth(PriceSize.x)
         .Rounded(Radius::Pill)
-        .Bind(card.washes);
+        .Bind(card.pricePill);
 }
 
 /// Rides on the card's top edge, above the price, so the title keeps its whole width.
 View CornerBadge(NV_CardCTA& card) {
-    View strike = Box(Palette::Red, Radius::Pill).Height(Stroke).AlongTop(10, 6).Pivot(Anchor::Center).Rotation(14);
+    View strike = Box(Palette::Red, Radius::Pill).Height(Stroke).AlongTop(10.25F, 7);
     return Badge(Localized(Type::Badge).Bind(card.txtDiscount))
         .Name("Badge")
         .Border(Palette::Primary, Stroke)
         .With<Image>([](Image& pill) { pill.SetOutline(Line{Palette::Paper, 2}); })
-        .At(Anchor::TopRight, {-Space::XL, 9})
+        .At(Anchor::TopRight, {-Space::XL - Space::XS, 10})
         .Bind(card.imgDiscountRemoveAds)
         .Children(strike.Bind(card.imgRemoveAdsStrikeTrhough));
 }

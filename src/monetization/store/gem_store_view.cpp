@@ -6,10 +6,8 @@ namespace Norvik::inline Stores {
 namespace {
 
 View Header(NV_GemStore& store) {
-    return Row({.gap = Space::M},
-               TitleAndNote(Localized(Type::Heading).Name("Headline").Bind(store.txtTitle),
-                            Localized(Type::Note).Name("Details").Bind(store.txtDetails)),
-               Template(BalanceOnPaperView));
+    return Column({.gap = Space::XS}, Localized(Type::Heading).Name("Headline").Bind(store.txtTitle),
+                  Localized(Type::Note).Name("Details").Bind(store.txtDetails));
 }
 
 View Loading(NV_GemStore& store) {
@@ -37,6 +35,8 @@ View GemStoreView(NV_GemStore& store) {
                        Pinned(Header(store)), Column({}).Flex().Bind(store.cardCTAParent), Loading(store),
                        Actions(TextButton("MoreAboutGems", "NV_GemStore_MoreInfo").Bind(store.moreAboutGemsButton)));
     store.txtStoreName = store.bottomSheet->txtTitle;
+    // The sheet dims the top bar, so the balance is repeated between the name and the close button.
+    Spawn(store.txtStoreName->GetObject().Parent(), Template(BalanceOnPaperView)).SetSiblingIndex(1);
     store.moreAboutGemsButton->SetInteractable(false);
     Spawn(store.bottomSheet->panel, PurchaseLayer(store));
     return sheet.Name("GemStore");
