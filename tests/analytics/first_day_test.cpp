@@ -109,8 +109,9 @@ TEST_F(FirstDayTest, AnInstallAMatchAPowerUpAndAPurchaseReachEachService) {
     for (const Service service : {Firebase, Service::Amplitude}) {
         EXPECT_EQ(ToText(Parameters(service, "consent_optin")), R"({"value":"true","consent_policy":"gdpr"})");
         EXPECT_EQ(ToText(Parameters(service, "power_used_pwr_hint")), R"({"content":"pwr_hint","total":1})");
-        EXPECT_EQ(ToText(Parameters(service, "purchase")),
-                  R"({"currency":"usd","revenue":"0.99","quantity":1,"content_type":"gems_pack","content_id":"gems_100"})");
+        EXPECT_EQ(
+            ToText(Parameters(service, "purchase")),
+            R"({"currency":"usd","revenue":"0.99","quantity":1,"content_type":"gems_pack","content_id":"gems_100"})");
         EXPECT_EQ(std::ssize(Events(service, "round_end")), rounds);
         EXPECT_THAT(Events(service, "onboarding"), ElementsAre("onboarding_complete"));
         EXPECT_THAT(Latest(service, "property"), IsSupersetOf(properties));

@@ -49,7 +49,8 @@ TEST_F(GemStoreTest, ABundleSumsItsPartsAndNeverItself) {
 TEST_F(GemStoreTest, ShowsItsPacksInOrderAtTheDevicesPrices) {
     Run("locale de");
     GoHome();
-    Run("tap Gems\nexpect video_10/Price Gratis\nexpect premium_pack/Amount +920\nexpect premium_pack/Badge WERBUNG\n"
+    Run("tap Gems\nwait 1\nexpect video_10/Price Gratis\nexpect premium_pack/Amount +920\nexpect premium_pack/Badge "
+        "WERBUNG\n"
         "expect gems_720/Price 4,99\u00A0€\nabsent gems_100/Badge");
     DialogCanvasController::RequestGemStorePrompt(NorvikAdapter::MainPlayfabGemStore());
     Wait(1);
@@ -61,7 +62,7 @@ TEST_F(GemStoreTest, ShowsItsPacksInOrderAtTheDevicesPrices) {
         EXPECT_EQ(card->thumbnail->imageAb->imgReference()->Alpha(), 1);
     }
     EXPECT_THAT(packs, ElementsAre("video_10", "gems_100", "gems_340", "gems_720", "remove_ads", "premium_pack"));
-    Run("tap MoreAboutGems\nexpect AboutGems/Title Über Juwelen\ntap AboutGems/Card");
+    Run("tap MoreAboutGems\nwait 1\nexpect AboutGems/Title Über Juwelen\ntap AboutGems/Card");
 }
 
 TEST_F(GemStoreTest, WaitsForASlowAnswerAndClosesAfterAFailure) {
@@ -69,7 +70,8 @@ TEST_F(GemStoreTest, WaitsForASlowAnswerAndClosesAfterAFailure) {
     Run("service playfab slow\ntap Gems\nuntil GemStore/Loading\nabsent gems_100\nuntil gems_100\n"
         "absent GemStore/Loading\ntap GemStore/Close\nwait 1");
     Run("tap Gems\ntap GemStore/Close\nwait 8\nabsent GemStore");
-    Run("service playfab error\ntap Gems\nexpect Message The store can’t be reached\ntap btnOK\nwait 1\nabsent GemStore");
+    Run("service playfab error\ntap Gems\nwait 1\nexpect Message The store can’t be reached right\ntap btnOK\nwait "
+        "1\nabsent GemStore");
     Run("service playfab up\ntap Gems\nuntil gems_100");
 }
 
@@ -83,7 +85,8 @@ TEST_F(GemStoreTest, TheVideoPaysOnlyWhenWatchedToItsEnd) {
 TEST_F(GemStoreTest, WithNoPurchaseServiceATapShowsAnErrorAndTheStoreStays) {
     Run("service purchases down");
     GoHome();
-    Run("tap Gems\nexpect gems_720/Price $4.99\ntap gems_720\nexpect Title Something went wrong\ntap btnOK\n"
+    Run("tap Gems\nwait 1\nexpect gems_720/Price $4.99\ntap gems_720\nwait 1\nexpect Title Something went wrong\ntap "
+        "btnOK\n"
         "tap GemStore/Close");
     EXPECT_EQ(TimesLogged("IAP Service is not initialized!"), 1);
 }
@@ -100,14 +103,17 @@ INSTANTIATE_TEST_SUITE_P(, OutOfGemsTest, BothDevices, DeviceName);
 
 TEST_P(OutOfGemsTest, ThePlayerLandsInTheStoreBuysAndPlaysOn) {
     Continue({.user = "AC 3D 4S KD 7D 7C 7S 9H 10H JH", .pile = "5C 2H", .stock = "QH 6D"});
-    NorvikAdapter::instance().RequestToSpendGems("Online", 47);
-    Run("tap Stock\nwait 1\ntap Undo\nwait 1\ntap Stock\nwait 1\ntap Undo\nuntil gems_100\nwait 1\n"
-        "expect Headline Not enough gems\nexpect Details Gems needed for an undo: 2. You have 1.");
+    NorvikAdapter::instance().RequestToSpendGems("Online", 48);
+    Run("tap Stock\nwait 1\ntap Undo\nwait 1\ntap Hint\nuntil gems_100\nwait 1\n"
+        "expect Headline Not enough gems\nexpect Details Gems needed for a hint: 1. You have 0.");
     Shot("not-enough-gems");
     Run("tap gems_100\ntap CancelPurchase\nwait 1\nexpect Headline Not enough gems\nabsent Purchasing");
-    Run("tap gems_100\ntap Buy\nexpect Headline Stock up on gems\ntap GemStore/Close\ntap Undo\nexpect GemCount 99");
+    Run("tap gems_100\ntap Buy\nwait 1\nexpect Headline Stock up on gems\ntap GemStore/Close\ntap Hint\nwait 2\nexpect "
+        "GemCount 99");
+    EXPECT_TRUE(Game::Manager().paidForHint);
+    Tap("Stock");
     AwaitTurn();
-    EXPECT_EQ(TheDealer().ReturnPlayer(Seat::User).hand.size(), 10U);
+    EXPECT_EQ(TheDealer().ReturnPlayer(Seat::User).hand.size(), 11U);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(PurchaseTest, GemPacksCanBeBoughtAgainButRemoveAdsOnlyOnce) {
     Buy(" gems_100 ");
     Buy("remove_ads");
     Begin("remove_ads");
-    Run("expect Title Purchase failed\ntap btnOK");
+    Run("wait 1\nexpect Title Purchase failed\ntap btnOK");
 
     EXPECT_THAT(answers, ElementsAre(true, true, true, false));
     EXPECT_EQ(Count(Statistic::GemsPurchased), 400);

@@ -36,7 +36,9 @@ protected:
     }
 
     /// Replaces the catalog that the app has loaded.
-    static void UseCatalog(std::vector<Backend::CatalogItem> items) { UserData::UpdateCatalogItems({std::move(items)}); }
+    static void UseCatalog(std::vector<Backend::CatalogItem> items) {
+        UserData::UpdateCatalogItems({std::move(items)});
+    }
 
     static Backend::CatalogItem GemPack(std::string id, std::string customData) {
         return {.ItemId = std::move(id), .ItemClass = "NV_StoreItem_GemBundle", .CustomData = std::move(customData)};

@@ -70,7 +70,8 @@ void LocalPurchases::Register(const std::vector<ProductDefinition>& definitions)
     products.clear();
     for (const ProductDefinition& definition : definitions) {
         Receive("product", definition.id, NameOf(definition.type));
-        if (const Json* listing = FindField(listings, definition.id)) products.push_back(ProductOf(definition, *listing));
+        if (const Json* listing = FindField(listings, definition.id))
+            products.push_back(ProductOf(definition, *listing));
     }
 }
 

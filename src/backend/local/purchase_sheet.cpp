@@ -17,13 +17,14 @@ struct Controls {
 Views PurchaseView(const Product& product, Controls& controls) {
     using namespace SystemLook;
     constexpr float ButtonHeight = 48;
-    const std::string free = SystemText("This is a test. No money is charged.",
-                                        "Ceci est un test. Aucun montant n’est débité.",
-                                        "Dies ist ein Test. Es wird kein Geld abgebucht.");
+    const std::string free =
+        SystemText("This is a test. No money is charged.", "Ceci est un test. Aucun montant n’est débité.",
+                   "Dies ist ein Test. Es wird kein Geld abgebucht.");
     Views rows;
     rows.push_back(Row({.gap = 12}, Icon("shopping_cart", 24, Accent),
                        Label(Title, SystemText("Test purchase", "Achat de test", "Testkauf")).Flex()));
-    rows.push_back(Row({.padding = 16, .gap = 12}, Label(Title.Sized(16), EscapeRichText(product.localizedTitle)).Flex(),
+    rows.push_back(Row({.padding = 16, .gap = 12},
+                       Label(Title.Sized(16), EscapeRichText(product.localizedTitle)).Flex(),
                        Label(Title.Sized(16), product.localizedPriceString))
                        .Background(Card, 16)
                        .Border(Outline));

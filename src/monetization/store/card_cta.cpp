@@ -55,7 +55,6 @@ void NV_CardCTA::ShowFace() const {
     cardCTAImageOverlay->SetAlpha(invertInnerColors ? 0.1F : 1);
 
     const Color lettering = ColorOf(invertInnerColors ? hyqWhite : primary);
-    thumbnailTile->SetColor(lettering.WithAlpha(invertInnerColors ? 0.2F : 0.09F));
     pricePill->SetColor(lettering.WithAlpha(0.07F));
     pricePill->SetBorder(Line{lettering, 2});
 

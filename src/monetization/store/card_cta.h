@@ -29,7 +29,7 @@ public:
     Ref<NV_DynamicImage> thumbnail;
     Ref<LocalizedText> txtTitle;
     Ref<ImageAB> cardCTAImage;
-    Ref<Image> cardCTAImageOverlay;  ///< The light on a card that has no picture of its own.
+    Ref<Image> cardCTAImageOverlay;           ///< The light on a card that has no picture of its own.
     Ref<NV_ColorImage> imgDiscountRemoveAds;  ///< The badge.
     Ref<Object> imgRemoveAdsStrikeTrhough;
     Ref<LocalizedText> txtDiscount;

@@ -11,7 +11,7 @@ constexpr float Stroke = 1.5F;
 View Thumbnail(NV_CardCTA& card) {
     return Group(DynamicImage().Size(TileSide - Space::XS).Bind(card.thumbnail))
         .Size(TileSide)
-        .Rounded(Radius::M)
+        .Background(Palette::PrimaryWash, Radius::M)
         .Bind(card.thumbnailTile);
 }
 

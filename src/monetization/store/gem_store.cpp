@@ -50,7 +50,8 @@ void NV_GemStore::RefreshStoreHeader() const {
         return;
     }
     txtTitle->Set("NV_NotEnoughGems_MainTitle");
-    txtDetails->Set("NV_NotEnoughGems_Cheat_Msg", NorvikAdapter::GetMainCurrency().amount(), costOfItemInitiatedTheStore,
+    txtDetails->Set("NV_NotEnoughGems_Cheat_Msg", NorvikAdapter::GetMainCurrency().amount(),
+                    costOfItemInitiatedTheStore,
                     NV_LocalizationController::GetString("NV_NotEnoughGems_" + sourceNotEnoughGems));
 }
 

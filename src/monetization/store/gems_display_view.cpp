@@ -29,7 +29,8 @@ View GemsDisplayView(GemsDisplay& display) {
         Row({.padding = {0, Space::XS + 1, 0, Space::S}, .gap = Space::S - 2, .height = PillHeight},
             Gem(IconSide).Bind(display.imgGems), Label(Amount).Name("GemCount").Bind(display.txtGems), PlusSign())
             .Background(Palette::Well, Radius::Pill);
-    return Stack({}, Stack({}, Tappable("Gems", std::move(pill)).Bind(display.btnGoToStore), FloatingAmount(display, Palette::Gold, 56, -Space::L))
+    return Stack({}, Stack({}, Tappable("Gems", std::move(pill)).Bind(display.btnGoToStore),
+                           FloatingAmount(display, Palette::Gold, 56, -Space::L))
                          .Bind(display.parent));
 }
 

@@ -55,7 +55,8 @@ void NV_IAPController::Initialize(const std::vector<Backend::CatalogItem>& items
     std::vector<Backend::ProductDefinition> products;
     for (const Backend::CatalogItem& item : catalog) {
         Debug::Log("[" + item.ItemId + "]");
-        if (item.ItemClass != NV_StoreItem_RewardedVideo::ItemClass) products.push_back({Trim(item.ItemId), TypeOf(item)});
+        if (item.ItemClass != NV_StoreItem_RewardedVideo::ItemClass)
+            products.push_back({Trim(item.ItemId), TypeOf(item)});
     }
     Backend::Services::instance().purchases->Initialize(std::move(products), this);
 }
