@@ -1,21 +1,20 @@
 #include <utility>
 
-#include <fmt/format.h>
-
+#include "foundation/logging/debug.h"
 #include "game/dealer.h"
 #include "game/game.h"
-#include "game/game_log.h"
 #include "game/rules.h"
 #include "game/saved_game.h"
 #include "platform/io/files.h"
 
 using Enumerations::eGameFlowState;
+using Norvik::Debug;
 
 namespace {
 
 std::optional<CurrentGameState> ReadSavedGame(const Path& file) {
     const auto giveUp = [](const std::exception& error) {
-        LogGame(fmt::format("The saved game cannot be continued: {}", error.what()), Console::Level::Error);
+        Debug::LogErrorFormat("The saved game cannot be continued: {0}", error.what());
         return std::nullopt;
     };
     try {
@@ -48,7 +47,7 @@ void Dealer::SaveCurrentState() {
     try {
         Files::Write(game.SavedGamePath(), *unsavedText);
     } catch (const FileError& error) {
-        return LogGame(fmt::format("The game could not be saved: {}", error.what()), Console::Level::Error);
+        return Debug::LogErrorFormat("The game could not be saved: {0}", error.what());
     }
     unsavedText.reset();
     session.GameStateSaved();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/logging/debug.h"
 #include "game/comparers.h"
-#include "game/game_log.h"
 
 namespace {
 
@@ -80,11 +80,11 @@ bool HandAnalysis::DoesCardCompleteNewMeld(const CardPtr& card) const {
     for (auto entry = cardsAnalysis.rbegin(); entry != cardsAnalysis.rend(); ++entry) {
         if (!CheckForLink(*entry->card, *card, 1)) continue;
         if (entry->CompletesSet(card)) {
-            LogGame("Completes set");
+            Norvik::Debug::Log("Completes set");
             return true;
         }
         if (entry->CompletesSeq(card)) {
-            LogGame("Completes seq");
+            Norvik::Debug::Log("Completes seq");
             return true;
         }
     }

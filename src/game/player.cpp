@@ -4,11 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "foundation/logging/debug.h"
 #include "game/game.h"
-#include "game/game_log.h"
 #include "game/rules.h"
 
 using Enumerations::eGameFlowState;
+using Norvik::Debug;
+
+namespace {
+
+void LogGame(std::string_view text) {
+    Debug::LogCustom(text, Debug::LogCategory::GAME);
+}
+
+}  // namespace
 
 Player::Player(Game& game, Seat index, int level) : index(index), game(game), AI(game, level, index) {}
 

@@ -1,9 +1,9 @@
 #include "game/match_fixture.h"
 #include "platform/core/json.h"
+#include "support/log_texts.h"
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -88,7 +88,7 @@ TEST_F(SavedGameTest, AFinishedGameIsCountedOnce) {
 TEST_F(SavedGameTest, PlayGoesOnWhenTheFileCannotBeWritten) {
     Files::CreateFolder(session.folder / savedGameFileName / "in the way");
     StartNewGame();
-    EXPECT_THAT(logged, Contains(HasSubstr("could not be saved")));
+    EXPECT_GT(TimesLogged("could not be saved"), 0);
     EXPECT_FALSE(session.isPending);
 
     std::filesystem::remove_all(game->SavedGamePath());
@@ -101,7 +101,7 @@ TEST_F(SavedGameTest, ADamagedFileStartsANewGame) {
     Files::Write(session.folder / savedGameFileName, midRound.Text().substr(0, 900));
     session.isPending = true;
     Continue();
-    EXPECT_THAT(logged, Contains(HasSubstr("cannot be continued")));
+    EXPECT_GT(TimesLogged("cannot be continued"), 0);
     EXPECT_THAT(session.TakeReports(), ElementsAre("round started 0 0", "new game GT_VsRobot"));
 }
 

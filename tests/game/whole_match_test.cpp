@@ -1,5 +1,6 @@
 #include <bit>
 
+#include "foundation/logging/debug.h"
 #include "game/card_mask.h"
 #include "game/match_fixture.h"
 
@@ -52,7 +53,8 @@ protected:
         session.TakeReports();
         Continue();
 
-        ASSERT_THAT(session.TakeReports(), testing::Contains(testing::StartsWith("game resumed"))) << logged.back();
+        ASSERT_THAT(session.TakeReports(), testing::Contains(testing::StartsWith("game resumed")))
+            << Norvik::Debug::Logs().back().Message;
         EXPECT_EQ(TheDealer().scoreCalculator().ReturnAllScores(), lines);
         if (isAtSavePoint) EXPECT_EQ(Position(), position);
     }
