@@ -77,7 +77,8 @@ bool NorvikAdapter::GemEnabled() {
 }
 
 bool NorvikAdapter::HomeEnabled() {
-    return RemoteValue(RCNorvikInternal::RCNV_HOME_ENABLED, false);
+    // A failed service will never answer, and that must not cost the player the home screen.
+    return RemoteValue(RCNorvikInternal::RCNV_HOME_ENABLED, NV_RemoteConfigController::instance().HasFailed());
 }
 
 std::string NorvikAdapter::MainPlayfabGemStore() {

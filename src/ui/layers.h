@@ -4,6 +4,10 @@
 /// window stack.
 namespace Norvik::inline UI::Layers {
 
+/// The start-up picture and its indicator, which lingers into the next scene and so lies behind that.
+inline constexpr int Splash = -200;
+inline constexpr int SplashIndicator = -100;
+
 inline constexpr int Scene = 0;
 /// Over the felt, and behind every bar and window.
 inline constexpr int HiddenTapArea = 50;

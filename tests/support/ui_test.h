@@ -1,12 +1,10 @@
 #pragma once
 
-#include <algorithm>
-
 #include "app/scenes.h"
-#include "foundation/logging/debug.h"
 #include "platform/scene/scenes.h"
 #include "player/user_data.h"
 #include "support/app_test.h"
+#include "support/log_texts.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/localization/localization_controller.h"
 #include "ui/views/views.h"
@@ -39,12 +37,6 @@ protected:
     static void TapNow(Vec2 point) {
         Pointer::Press(point);
         Pointer::Release(point);
-    }
-
-    static auto CountLogged(std::string_view text) {
-        return std::ranges::count_if(Norvik::Debug::Logs(), [&](const Norvik::Log& record) {
-            return record.Message.find(text) != std::string::npos;
-        });
     }
 
     Ref<Object> page;

@@ -34,7 +34,7 @@ View Suits() {
 
 View SplashView() {
     return ScaledCanvas(
-               Layers::Scene, FeltBackground(),
+               Layers::Splash, FeltBackground(),
                Column({.gap = Space::S, .align = Align::Center}, Logo(),
                       Label(Type::Display.In(Palette::OnFelt).Centered(), NV_GameSettings::gameName()), Suits())
                    .At(Anchor::Center, {0, Lift}))

@@ -6,13 +6,10 @@
 #include "ui/bundles/image_ab.h"
 
 namespace Norvik {
-namespace {
 
-ABAddress BackgroundAddress() {
-    return {NV_ProjectSettings::gameSettings().backgroundBundleName, NV_BackgroundImage::GetBackgroundSpriteAlias()};
+ABAddress NV_BackgroundImage::Address() {
+    return {NV_ProjectSettings::gameSettings().backgroundBundleName, GetBackgroundSpriteAlias()};
 }
-
-}  // namespace
 
 void NV_BackgroundImage::OnEnabled() {
     NorvikAdapter::OnGameOptionModifiedEvent->Add(*this, &NV_BackgroundImage::OnGameOptionModified);
@@ -23,12 +20,8 @@ void NV_BackgroundImage::OnDisabled() {
 }
 
 void NV_BackgroundImage::OnGameOptionModified(const std::string& option) {
-    const ABAddress address = BackgroundAddress();
+    const ABAddress address = Address();
     if (EqualsIgnoreCase(option, address.assetBundleName)) GetObject().Get<ImageAB>()->Set(address);
-}
-
-View ThemedBackground() {
-    return View("Background").Add<Image>().Add<ImageAB>(BackgroundAddress()).Add<NV_BackgroundImage>().Fill();
 }
 
 }  // namespace Norvik

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/widgets/view.h"
+#include "platform/scene/component.h"
+#include "ui/bundles/ab_address.h"
 
 namespace Norvik {
 
@@ -8,14 +9,12 @@ namespace Norvik {
 class NV_BackgroundImage final : public Component {
 public:
     static std::string GetBackgroundSpriteAlias() { return "Background"; }
+    static ABAddress Address();
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnGameOptionModified(const std::string& option);
 };
-
-/// The player's felt, stretched over the parent.
-View ThemedBackground();
 
 }  // namespace Norvik

@@ -18,10 +18,14 @@ Color ToEightBits(Color color) {
 NV_ColorHelper::NV_ColorHelper(NV_Color name, std::string_view hex)
     : colorType(name), color(Color::Parse(hex).value_or(Color::Black(0))) {}
 
+Color ReadColor(const std::string& text) {
+    if (const auto color = Color::Parse(text)) return *color;
+    throw JsonError("expected a colour such as #8F24CE, not " + text);
+}
+
 void from_json(const Json& json, NV_ColorHelper& entry) {
-    const auto hex = RequireField<std::string>(json, "color");
-    if (!Color::Parse(hex)) throw JsonError::Within("color", JsonError("expected a colour such as #8F24CE"));
-    entry = {RequireField<NV_Color>(json, "colorType"), hex};
+    entry.colorType = RequireField<NV_Color>(json, "colorType");
+    entry.color = ReadColor(RequireField<std::string>(json, "color"));
 }
 
 void from_json(const Json& json, NV_ColorPalette& palette) {

@@ -27,6 +27,9 @@ struct NV_PaletteColor {
     NV_ColorVariant nv_colorVariant = NV_ColorVariant::variant_100;
 };
 
+/// A colour of the settings. Throws `JsonError` unless the text is one.
+Color ReadColor(const std::string& text);
+
 /// An entry of a palette.
 struct NV_ColorHelper {
     NV_ColorHelper() = default;

@@ -10,11 +10,6 @@ Color ParseRemoteColor(const std::string& text) {
     return Color::Parse(text.starts_with('#') ? text : '#' + text).value_or(Color::White());
 }
 
-Color ReadColor(const std::string& text) {
-    if (const auto color = Color::Parse(text)) return *color;
-    throw JsonError("expected a colour such as #8F24CE");
-}
-
 }  // namespace
 
 Color NV_CustomColorBase::GetColor() const {

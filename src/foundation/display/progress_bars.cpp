@@ -1,5 +1,7 @@
 #include "foundation/display/progress_bars.h"
 
+#include "ui/views/surfaces.h"
+
 namespace Norvik {
 namespace {
 
@@ -37,10 +39,7 @@ View LoadingBarView(NV_LoadingBar& bar, Color track, Color highlight) {
 }
 
 View ProgressBarView(NV_ProgressBar& bar, Color track, Color fill) {
-    return Box(track, Roundness)
-        .Height(Thickness)
-        .Children(
-            Box(fill, Roundness).Fill().Bind(bar.progress).With<Image>([](Image& image) { image.SetFillAmount(0); }));
+    return ProgressTrack(bar.progress, fill, track);
 }
 
 }  // namespace Norvik

@@ -1,22 +1,13 @@
 #include "foundation/files/json_object_local_file.h"
 
+#include "foundation/files/logging_failure.h"
 #include "foundation/files/rijndael_managed_encryption.h"
-#include "foundation/logging/debug.h"
 #include "platform/core/json.h"
 
 namespace Norvik {
 namespace {
 
 using Encryption = RijndaelManagedEncryption;
-
-void LoggingFailure(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const std::exception& error) {
-        Debug::LogException(error, ExceptionSource::NV);
-        throw;
-    }
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "foundation/files/object_local_file.h"
 
+#include "foundation/files/logging_failure.h"
 #include "foundation/logging/debug.h"
 #include "platform/core/json.h"
 
@@ -26,15 +27,12 @@ std::string NorvikDeserializationBinder::BindToType(std::string_view typeName) {
 }
 
 void RecordLocalFile::SaveRecord(const std::function<void(Json&)>& write) const {
-    try {
+    LoggingFailure([&] {
         Debug::Log("Saving on: " + GetAbsolutePath());
         Json file{{"type", typeName}, {"version", Version}};
         write(file["record"]);
         WriteBytes(ToCbor(file));
-    } catch (const std::exception& error) {
-        Debug::LogException(error, ExceptionSource::NV);
-        throw;
-    }
+    });
 }
 
 bool RecordLocalFile::LoadRecord(const std::function<void(const Json&)>& read) const {

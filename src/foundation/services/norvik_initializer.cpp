@@ -76,17 +76,21 @@ Task<> NorvikInitializer::InitServices(const std::vector<ServiceInitialization>&
     return WhenAll(std::move(starts));
 }
 
+Task<> NorvikInitializer::StartList(std::vector<ServiceInitialization> list, std::function<void(TimeSpan)> conclude) {
+    const DateTime start = DateTime::Now();
+    co_await InitServices(list);
+    Attempt([&] { conclude(DateTime::Now() - start); });
+}
+
 Task<> NorvikInitializer::InitializeBasicServices() {
-    co_await InitServices(BasicServices);
-    Attempt([] { NorvikAdapter::instance().Initialize(); });
+    co_await StartList(BasicServices, [](TimeSpan) { NorvikAdapter::instance().Initialize(); });
     OnInitialized.Raise();
 }
 
 Task<> NorvikInitializer::Inititalize() {
     co_await NextFrame();
-    const DateTime start = DateTime::Now();
-    co_await InitServices(Services);
-    Attempt([&] { NV_AnalyticsManager::instance().OnNorvikInitialized(DateTime::Now() - start); });
+    co_await StartList(Services,
+                       [](TimeSpan elapsed) { NV_AnalyticsManager::instance().OnNorvikInitialized(elapsed); });
     OnServicesInitialized.Raise();
 }
 

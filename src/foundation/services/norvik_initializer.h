@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/services/service.h"
 #include "foundation/services/singleton.h"
+#include "platform/core/date_time.h"
 #include "platform/core/event.h"
 
 namespace Norvik {
@@ -20,6 +23,8 @@ public:
     Task<> InitializeBasicServices();
     Task<> Inititalize();
     static Task<> InitServices(const std::vector<ServiceInitialization>& servicesInitializations);
+    /// Starts a list, then runs `conclude` with the time that this took. What that throws is only logged.
+    Task<> StartList(std::vector<ServiceInitialization> list, std::function<void(TimeSpan)> conclude);
 
     std::vector<ServiceInitialization> BasicServices;
     std::vector<ServiceInitialization> Services;

@@ -22,15 +22,6 @@ namespace {
 
 Static<bool> featuresInitialized;
 
-/// These register conditions, and the loading state can be entered again.
-void InitFeaturesOnce() {
-    if (std::exchange(*featuresInitialized, true)) return;
-    Attempt([] { SurveyController::Init(); });
-    Attempt([] { NV_TutorialManager::instance().Init(); });
-    Attempt([] { NV_CrossPromotionController::instance().Init(); });
-    Attempt([] { NV_RewardController::instance().Init(); });
-}
-
 /// Whether the player has been away long enough to be put back into a game in progress.
 bool ShouldAutoContinue() {
     const int threshold = NV_RemoteConfigController::instance().GetRCValueForGeneric(
@@ -65,6 +56,14 @@ void GDPRState::OnSceneChanged(GameScene, GameScene) {
     onConsentChanged(!consent.IsConsentRequired());
 }
 
+LoadingState::LoadingState()
+    : featureInits{
+          [] { SurveyController::Init(); },
+          [] { NV_TutorialManager::instance().Init(); },
+          [] { NV_CrossPromotionController::instance().Init(); },
+          [] { NV_RewardController::instance().Init(); },
+      } {}
+
 void LoadingState::OnEnter() {
     BaseState::OnEnter();
     RequestScene(GameScene::LoadingScreen);
@@ -80,7 +79,7 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 Task<> LoadingState::OnServicesStarted() {
     Attempt([] { NorvikAdapter::instance().UpdateConsent(); });
     co_await AttemptTask([] { return NV_CustomizationController::instance().Initialize(); });
-    InitFeaturesOnce();
+    if (!std::exchange(*featuresInitialized, true)) std::ranges::for_each(featureInits, Attempt);
     bool tutoring = false;
     Attempt([&] { tutoring = NV_TutorialManager::instance().StartAppInitTutorial(); });
     if (!tutoring) MoveToMainState();

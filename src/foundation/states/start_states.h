@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "foundation/states/base_state.h"
 #include "platform/core/task.h"
 
@@ -24,7 +27,12 @@ private:
 /// Starts the other services behind the loading screen, then goes home or straight into a game.
 class LoadingState final : public BaseState {
 public:
+    LoadingState();
+
     void OnEnter() override;
+
+    /// They register conditions, so only the first loading state of a run calls them. One that throws is logged.
+    std::vector<std::function<void()>> featureInits;
 
 private:
     void OnSceneChanged(GameScene prevScene, GameScene newScene) override;

@@ -5,6 +5,7 @@
 #include "analytics/conditions/condition_controller.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/states/main_states.h"
+#include "foundation/states/scene_controller.h"
 #include "foundation/states/state_manager.h"
 #include "platform/core/json.h"
 #include "platform/scene/scenes.h"
@@ -68,7 +69,12 @@ bool NV_TutorialManager::ShouldStartFeatureTutorial(TutorialFeature feature) con
 
 void NV_TutorialManager::StartFeatureTutorial(TutorialFeature feature) {
     CurrentTutorial = feature;
-    LoadTutorialState(feature);
+    if (LoadTutorialState(feature))
+        SceneController::OnSceneChanged->Add(*this, &NV_TutorialManager::OnTutorialSceneLoaded);
+}
+
+void NV_TutorialManager::OnTutorialSceneLoaded(GameScene, GameScene) {
+    SceneController::OnSceneChanged->Remove(*this);
 }
 
 bool NV_TutorialManager::LoadTutorialState(TutorialFeature feature) {

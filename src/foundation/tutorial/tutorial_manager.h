@@ -5,6 +5,7 @@
 
 #include "analytics/conditions/triggered_condition.h"
 #include "foundation/services/singleton.h"
+#include "foundation/states/game_scene.h"
 #include "foundation/tutorial/tutorial_feature.h"
 
 namespace Norvik {
@@ -43,6 +44,8 @@ public:
     void StartFeatureTutorial(TutorialFeature feature);
     static bool LoadTutorialState(TutorialFeature feature);
 
+    void OnTutorialSceneLoaded(GameScene prevScene, GameScene newScene);
+    void TutorialSceneLoaded() {}
     void TutorialComplete() { CurrentTutorial.reset(); }
     /// Without success, the current screen is noted as the place where the player gave up.
     static void RegisterFeatureTutored(TutorialFeature feature, bool success);

@@ -12,7 +12,7 @@ void NV_AudioPlaylistAB::OnCreated() {
 void NV_AudioPlaylistAB::LoadAssets() {
     loaded = true;
     if (!audioSource) audioSource = NV_AudioController::instance().CreateAudioSource();
-    if (auto found = playlistAddress.Load<Playlist>(*this)) playlist = std::move(found);
+    if (auto found = playlistAddress.Load<NV_AudioPlaylist>(*this)) playlist = std::move(found);
     if (std::exchange(shouldPlayAfterReload, false)) Play();
 }
 

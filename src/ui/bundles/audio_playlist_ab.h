@@ -5,6 +5,8 @@
 
 namespace Norvik::inline UI {
 
+using NV_AudioPlaylist = Playlist;
+
 /// Plays a themed playlist in a cycle. Music is megabytes, so its bundle is opened only when it is first to be heard.
 /// After a swap of the theme it plays from its first clip, which lets the player hear the choice.
 class NV_AudioPlaylistAB final : public ObjectAB {
@@ -33,7 +35,7 @@ private:
     void OnDestroyed() override;
     void OnAssetBundleAboutToChange() override;
 
-    std::shared_ptr<const Playlist> playlist;
+    std::shared_ptr<const NV_AudioPlaylist> playlist;
     bool loaded = false;
     Ref<AudioPlayer> audioSource;
     std::size_t audioClipIndex = 0;

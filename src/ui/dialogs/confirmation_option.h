@@ -26,12 +26,6 @@ constexpr ConfirmationOption operator|(ConfirmationOption a, ConfirmationOption 
 }
 
 /// The answers of a set that get a button, in the order of their buttons.
-inline std::vector<ConfirmationOption> AnswersOf(ConfirmationOption options) {
-    std::vector<ConfirmationOption> answers;
-    for (int bit = 1; bit <= static_cast<int>(ConfirmationOption::SetupNow); bit <<= 1) {
-        if (static_cast<int>(options) & bit) answers.push_back(static_cast<ConfirmationOption>(bit));
-    }
-    return answers;
-}
+std::vector<ConfirmationOption> AnswersOf(ConfirmationOption options);
 
 }  // namespace Norvik::inline UI

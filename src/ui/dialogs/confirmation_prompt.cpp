@@ -26,7 +26,7 @@ void ConfirmationPrompt::Prompt(const std::string& titleKey, const std::string& 
 }
 
 void ConfirmationPrompt::OnCloseClicked() {
-    Debug::Log("User closed prompt");
+    if (IsOpen() && !answered) Debug::Log("User closed prompt");
     if (Report(ConfirmationOption::Cancel)) DialogWindowBase::OnCloseClicked();
 }
 

@@ -6,7 +6,7 @@ namespace Norvik::inline UI {
 namespace {
 
 template <class Wait, class... Args>
-Task<> After(std::function<void()> action, Args... waitArgs) {
+Task<> Following(std::function<void()> action, Args... waitArgs) {
     co_await Wait(waitArgs...);
     action();
 }
@@ -41,7 +41,7 @@ void NV_AutoLayoutComponentController::EnableLayoutControllersUntilEndOfFrame() 
 void NV_AutoLayoutComponentController::DisableLayoutControllersAtEndOfFrame() {
     Setup();
     if (std::exchange(isDisablingAtEOFScheduled, true) || !GetObject().IsActive()) return;
-    StartRoutine(After<EndOfFrame>([this] {
+    StartRoutine(Following<EndOfFrame>([this] {
         Switch(false);
         isDisablingAtEOFScheduled = false;
     }));
@@ -49,7 +49,7 @@ void NV_AutoLayoutComponentController::DisableLayoutControllersAtEndOfFrame() {
 
 void NV_AutoLayoutComponentController::DisableLayoutControllersAfter(float delayInSecs) {
     Setup();
-    StartRoutine(After<Seconds>([this] { Switch(false); }, delayInSecs));
+    StartRoutine(Following<Seconds>([this] { Switch(false); }, delayInSecs));
 }
 
 void NV_AutoLayoutComponentController::RemoveLayoutControllers(bool removeSelf) {
@@ -63,12 +63,12 @@ void NV_AutoLayoutComponentController::RemoveLayoutControllers(bool removeSelf) 
 
 void NV_AutoLayoutComponentController::RemoveLayoutControllersAtEndOfFrame(bool removeSelf) {
     Setup();
-    StartRoutine(After<EndOfFrame>([this, removeSelf] { RemoveLayoutControllers(removeSelf); }));
+    StartRoutine(Following<EndOfFrame>([this, removeSelf] { RemoveLayoutControllers(removeSelf); }));
 }
 
 void NV_AutoLayoutComponentController::RemoveLayoutControllersAfter(float delayInSecs, bool removeSelf) {
     Setup();
-    StartRoutine(After<Seconds>([this, removeSelf] { RemoveLayoutControllers(removeSelf); }, delayInSecs));
+    StartRoutine(Following<Seconds>([this, removeSelf] { RemoveLayoutControllers(removeSelf); }, delayInSecs));
 }
 
 void NV_AutoLayoutComponentController::OnEnabled() {

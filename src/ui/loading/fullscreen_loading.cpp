@@ -42,7 +42,7 @@ void NV_FullscreenLoading::OnSceneChanged(GameScene previous, GameScene next) {
 View FullscreenLoadingView(NV_FullscreenLoading& loading) {
     constexpr Vec2 BelowTheLogo{0.5, 0.2};
     return ScaledCanvas(
-        Layers::Loading + 1,
+        Layers::SplashIndicator,
         Template(LoadingIndicatorView).Anchors(BelowTheLogo, BelowTheLogo).Bind(loading.loadingIndicator));
 }
 

@@ -13,11 +13,13 @@ struct RemoteDocumentLanguage;
 /// Every text of the app, by key: in the selected language, or else in English, or else the key itself.
 class NV_LocalizationController final : public BaseService<NV_LocalizationController> {
 public:
+    using OnLanguageChanged = Event<>;
+
     NV_LocalizationController();
     ~NV_LocalizationController() override;
 
     /// Raised whenever the texts may have changed.
-    static inline Static<Event<>> OnActiveLocalizationChanged;
+    static inline Static<OnLanguageChanged> OnActiveLocalizationChanged;
 
     static std::string GetString(const LocalizationKeyGroup& text);
     static std::string GetString(const LocalizationKeyGroup& key, const std::vector<std::string>& args);

@@ -85,11 +85,6 @@ View RoundButton(std::string name, std::string glyph, float diameter) {
                                          .Background(Palette::Well, Radius::Pill));
 }
 
-View Captioned(View button, LocalizationKeyGroup key) {
-    return Column({.gap = 6, .align = Align::Center}, std::move(button),
-                  Localized(Type::Caption.In(Palette::OnFelt).Centered(), std::move(key)).OneLine(0.8F));
-}
-
 View Tappable(std::string name, View view) {
     return AsButton<Button>(std::move(name), std::move(view));
 }

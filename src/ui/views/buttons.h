@@ -33,8 +33,6 @@ View PillButton(std::string name, LocalizationKeyGroup key = {}, ButtonStyle sty
 View IconButton(std::string name, std::string glyph, Color color = Palette::InkMuted);
 /// A glyph in a dark disc, for the felt.
 View RoundButton(std::string name, std::string glyph, float diameter = 46);
-/// Puts a caption under a `RoundButton` or a tile.
-View Captioned(View button, LocalizationKeyGroup key);
 
 /// Makes a button of any view, such as a card or a row: it gets the tap sound, the ripple and the pressed and disabled
 /// looks.

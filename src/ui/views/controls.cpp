@@ -111,13 +111,6 @@ View TabChip(std::string name, LocalizationKeyGroup key, bool on) {
     return chip;
 }
 
-View TabBar(Views chips) {
-    for (View& chip : chips) {
-        chip.Flex().With<LinearLayout>([](LinearLayout& row) { row.SetPadding({0, Space::S}); });
-    }
-    return Exclusive(Row({.padding = Space::XS}, std::move(chips)).Background(Palette::PrimaryWash, Radius::Pill));
-}
-
 View SliderField(std::string name) {
     return SliderView(Box(Palette::Rule, Radius::Pill).Height(6), Box(Palette::Primary, Radius::Pill).Height(6),
                       Box(Palette::Primary, Radius::Pill).Size(MarkSize).Shadow(Elevation::Thumb))

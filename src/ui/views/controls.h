@@ -16,18 +16,8 @@ View Radio(std::string name, View label, bool on = false);
 /// Gives `view` a `ToggleGroup`, which the toggles in it join. One that is spawned later must call `SetGroup`.
 View Exclusive(View view);
 
-/// One choice of a `TabBar`, or of a scrolling row of chips.
+/// One choice of a row of tabs.
 View TabChip(std::string name, LocalizationKeyGroup key, bool on = false);
-/// Equally wide chips, of which one is on.
-View TabBar(Views chips);
-
-template <class... Chips>
-View TabBar(View first, Chips&&... rest) {
-    Views chips;
-    chips.push_back(std::move(first));
-    (chips.push_back(std::forward<Chips>(rest)), ...);
-    return TabBar(std::move(chips));
-}
 
 /// As wide as its column or `Flex` makes it, like the next two.
 View SliderField(std::string name);

@@ -17,7 +17,7 @@ class Spin final : public Component {
 }  // namespace
 
 View FeltBackground() {
-    return ThemedBackground();
+    return View("Background").Add<Image>().Add<ImageAB>(NV_BackgroundImage::Address()).Add<NV_BackgroundImage>().Fill();
 }
 
 View OnCard(View layout) {
@@ -31,11 +31,6 @@ View Tile(View content, float side) {
 
 View TitleAndNote(View title, View note) {
     return Column({.gap = Space::XS}, std::move(title), std::move(note)).Flex();
-}
-
-View SectionTitle(LocalizationKeyGroup key) {
-    return Column({.padding = {Space::S, Space::XS, 0, Space::XS}},
-                  Localized(Type::Strong.In(Palette::InkMuted), std::move(key)));
 }
 
 View Badge(View label, Color color) {

@@ -29,8 +29,6 @@ View ListRow(Parts&&... items) {
 View Tile(View content, float side = 64);
 /// Two labels, one over the other, that take the spare width of their row.
 View TitleAndNote(View title, View note);
-/// The heading of a part of a sheet.
-View SectionTitle(LocalizationKeyGroup key);
 
 /// A small pill around a label: `Badge(Label(Type::Badge, "-30%"))`.
 View Badge(View label, Color color = Palette::Gold);

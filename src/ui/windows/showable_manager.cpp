@@ -82,7 +82,8 @@ void NV_ShowableManager::RegisterScreenView() const {
 
 void NV_ShowableManager::OnEnabled() {
     SceneController::OnSceneChangeRequest->Add(listening, [this](GameScene scene) { OnSceneChangeRequest(scene); });
-    SceneController::OnSceneChanged->Add(listening, [this](GameScene, GameScene) { OnWindowCountChanged(); });
+    SceneController::OnSceneChanged->Add(listening,
+                                         [this](GameScene, GameScene) { Attempt([this] { OnWindowCountChanged(); }); });
 }
 
 void NV_ShowableManager::OnSceneChangeRequest(GameScene scene) {

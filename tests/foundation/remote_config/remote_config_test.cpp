@@ -3,8 +3,10 @@
 #include "foundation/logging/debug_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "platform/core/json.h"
-#include "platform/io/package.h"
+#include "player/user_data.h"
+#include "support/log_texts.h"
 #include "support/services_test.h"
+#include "support/settings_overlay.h"
 
 namespace Norvik {
 namespace {
@@ -17,14 +19,6 @@ protected:
 
     void Serve(std::initializer_list<std::pair<const char*, const char*>> values) {
         for (const auto& [key, text] : values) Services().embedded.SetRemoteConfig(key, text);
-    }
-
-    void EditSettings(const std::string& asset, const char* field, std::string_view value) {
-        const std::string name = "settings/" + asset + ".json";
-        Json json = Package::ReadJson(name);
-        json[field] = ParseJson(value);
-        Files::Write(folder / "overlay" / name, ToText(json));
-        Package::AddOverlay(folder / "overlay");
     }
 
     NV_RemoteConfigController& config = NV_RemoteConfigController::instance();
@@ -71,14 +65,39 @@ TEST_F(RemoteConfigTest, ASlowFetchIsGivenThreeSecondsAndNotActivated) {
 }
 
 TEST_F(RemoteConfigTest, DebugOverridesHoldOnlyInDebugMode) {
-    EditSettings("ProjectSettings", "debugRemoteConfigOverrides",
+    EditSettings(folder / "overlay", "ProjectSettings", "debugRemoteConfigOverrides",
                  R"({"rcOverrides": [{"Key": "RCNV_BONUS_DAILY", "Value": "99"}]})");
-    EditSettings("GameSettings", "sdkRemoteConfigOverrides",
+    EditSettings(folder / "overlay", "GameSettings", "sdkRemoteConfigOverrides",
                  R"({"rcOverrides": [{"Key": "RCNV_BONUS_DAILY", "Value": "25"}]})");
     Start();
     EXPECT_EQ(config.GetRCValue(RCNV_BONUS_DAILY), "25");
     DebugManager::SetIsDebugBuild(true);
     EXPECT_EQ(config.GetRCValue(RCNV_BONUS_DAILY), "99");
+}
+
+TEST_F(RemoteConfigTest, AConditionalDefaultHoldsForANewPlayer) {
+    EditSettings(folder / "overlay", "GameSettings", "sdkRemoteConfigConditionals",
+                 R"({"rcOverrides": [{"Key": "RCG_Bot_Max_Meld_Start", "Value": "5"}]})");
+    UserData::Initialize();
+    Start();
+    EXPECT_EQ(config.GetRCValue(RCGameKeys::RCG_Bot_Max_Meld_Start), "5");
+}
+
+/// The client reads its stored values as it starts.
+class DamagedRemoteConfigTest : public RemoteConfigTest {
+    void SetUp() override {
+        Files::Write(DataFolder::PathOf("remote-config.json"), R"({"values": )");
+        RemoteConfigTest::SetUp();
+    }
+};
+
+TEST_F(DamagedRemoteConfigTest, AClientWithNothingToActivateServesTheDefaults) {
+    Serve({{"RCNV_BONUS_DAILY", "35"}});
+    Services().faults.Set(Backend::Service::RemoteConfig, Backend::Fault::Garbage);
+    Start();
+    EXPECT_EQ(config.GetRCValue(RCNV_BONUS_DAILY), "20");
+    EXPECT_THAT(logged, testing::Contains(testing::StartsWith("remote-config.json is ignored")));
+    EXPECT_EQ(TimesLogged("Fetch encountered an error."), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engagement/consent/consent_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/debug_manager.h"
+#include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/services/norvik_initializer.h"
 #include "foundation/states/main_states.h"
 #include "foundation/states/scene_controller.h"
@@ -13,8 +14,17 @@
 #include "foundation/states/state_manager.h"
 #include "foundation/tutorial/onboarding_config_firestore.h"
 #include "foundation/tutorial/tutorial_manager.h"
+#include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/core/json.h"
+#include "platform/io/data_folder.h"
+#include "platform/io/preferences.h"
+#include "platform/widgets/canvas.h"
+#include "session/norvik_adapter.h"
 #include "support/app_test.h"
+#include "support/log_texts.h"
+#include "support/prepared_game.h"
+#include "support/settings_overlay.h"
+#include "ui/loading/fullscreen_loading.h"
 
 namespace Norvik {
 namespace {
@@ -90,14 +100,74 @@ TEST_F(StartUpTest, ReachesHomeWhicheverServiceOfTheAppFails) {
         Launch();
         IService* const victim = NorvikInitializer::instance().AllServices[index];
         SCOPED_TRACE(LogContext(victim).Name());
+        if (victim == &NV_RemoteConfigController::instance()) continue;  // the next test breaks the real one
         Broken broken(*victim);
-        // Without remote config the home screen is off, and the default game starts in its place.
-        EXPECT_TRUE(WaitFor(
-            [] { return StateManager::instance().IsIn<HomeState>() || StateManager::instance().IsIn<GameplayState>(); },
-            5));
+        EXPECT_TRUE(ReachesHome());
         EXPECT_TRUE(broken.HasFailed());
         Wait(1);
     }
+}
+
+TEST_F(StartUpTest, ReachesHomeWithoutRemoteConfig) {
+    const TemporaryFolder overlay;
+    Launch();
+    EditSettings(overlay.Root(), "RCGameKeys", "gameKeys", R"([{"Key": "RCNV_HOME_ENABLED", "Value": "doubled"}])");
+    EXPECT_TRUE(ReachesHome());
+    EXPECT_TRUE(NV_RemoteConfigController::instance().HasFailed());
+}
+
+TEST_F(StartUpTest, AListIsStartedEvenIfItsConclusionThrows) {
+    ASSERT_TRUE(ReachesHome());
+    const auto fail = [](TimeSpan) { throw std::runtime_error("no conclusion"); };
+    EXPECT_TRUE(NorvikInitializer::instance().StartList({}, fail).Succeeded());
+    EXPECT_EQ(TimesLogged("no conclusion"), 1);
+}
+
+TEST_F(StartUpTest, AFeatureThatThrowsStopsNeitherTheOthersNorTheStart) {
+    ASSERT_TRUE(WaitFor([] { return StateManager::instance().IsIn<LoadingState>(); }));
+    auto& inits = StateManager::instance().CurrentState().As<LoadingState>()->featureInits;
+    inits.insert(inits.begin(), [] { throw std::runtime_error("no feature"); });
+    EXPECT_TRUE(ReachesHome());
+    EXPECT_EQ(TimesLogged("no feature"), 1);
+    EXPECT_FALSE(NV_CrossPromotionController::instance().moreGameConfig.eligibleApps().empty());
+}
+
+TEST_F(StartUpTest, ALongStartIsReportedWithAllItsSeconds) {
+    Launch();
+    NV_RemoteConfigController::instance().WhenReady(*this, [] { Clock::Advance(TimeSpan::FromSeconds(75)); });
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_THAT(Warnings(), Contains(testing::ContainsRegex(R"(norvik_initialized .*\[DURATION, 75\.[0-9]{3}\])")));
+    EXPECT_EQ(TimesLogged("LoadingState : Exit (15."), 1);
+}
+
+TEST_F(StartUpTest, APendingGameIsContinuedOnlyAfterALongEnoughAbsence) {
+    Run("config RCNV_AUTO_CONTINUE_THRESHOLD_MINUTES 2000");
+    ASSERT_TRUE(ReachesHome());
+    PreparedGame{}.SaveIn(DataFolder::Root());
+    Preferences::SetInt(NorvikAdapter::GetGameModePendingAlias(0), 1);
+
+    Restart(1);
+    EXPECT_TRUE(ReachesHome());
+
+    Restart(2);
+    Until("GamePlay");
+    EXPECT_THAT(Road(), Not(Contains(HasSubstr("HomeState"))));
+    EXPECT_TRUE(NorvikAdapter::instance().launchedGame.isContinue);
+}
+
+TEST_F(StartUpTest, WithHomeSwitchedOffTheDefaultGameStarts) {
+    Run("config RCNV_HOME_ENABLED false");
+    Until("GamePlay");
+    EXPECT_THAT(Road(), Not(Contains(HasSubstr("HomeState"))));
+}
+
+TEST_F(StartUpTest, TheIndicatorLiesOverTheSplashAndNeverOverHome) {
+    const auto layerOf = [](const char* name) { return Canvas::SortingOrderOf(*Object::FindInScene(name)); };
+    Start();
+    const int indicator = Canvas::SortingOrderOf(NV_FullscreenLoading::instance().GetObject());
+    EXPECT_GT(indicator, layerOf("Splash"));
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_LT(indicator, layerOf("PlayComputer"));
 }
 
 TEST_F(StartUpTest, EuropeWaitsForConsentEvenIfThatServiceFails) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "foundation/settings/game_settings.h"
+#include "platform/host/device.h"
 #include "support/ui_test.h"
 #include "ui/dialogs/confirmation_prompt.h"
 #include "ui/dialogs/continue_game_prompt.h"
@@ -135,6 +137,15 @@ TEST_F(DialogsTest, TheFirstGamePopupSpreadsItsButtonsEvenly) {
     }
 }
 
+TEST_F(DialogsTest, TheFirstGamePopupTakesOneChoice) {
+    const auto welcome = Spawn(Dialogs().confirmationParent, FirstGamePopupView);
+    const auto& modes = NV_GameSettings::gameButtons();
+    welcome->Prompt({*std::ranges::find(modes, GameStartedType::Online, &MainMenuGameButton::gameType)});
+    Wait(0.3);
+    for (int click = 0; click < 2; ++click) welcome->popup->buttons.at(0)->onClick.Raise();
+    EXPECT_EQ(Dialogs().onlineModalParent->ChildCount(), 1);
+}
+
 TEST_F(DialogsTest, TheFirstAnswerClosesTheSpinnerAndAnUnansweredCallTimesOut) {
     const auto spinner = Dialogs().playfabLoadingPrompt;
     DialogCanvasController::RequestPlayfabLoadingPrompt(PlayFabAPIMethods::Generic, false);
@@ -144,9 +155,28 @@ TEST_F(DialogsTest, TheFirstAnswerClosesTheSpinnerAndAnUnansweredCallTimesOut) {
     PF_Bridge::RaiseCallbackSuccess("", PlayFabAPIMethods::Generic, MessageDisplayStyle::none);
     EXPECT_FALSE(spinner->IsRunning());
     Wait(9.9);
-    EXPECT_EQ(CountLogged("Timed out"), 0);
+    EXPECT_EQ(TimesLogged("Timed out"), 0);
     Wait(5);
-    EXPECT_EQ(CountLogged("CALLBACK ERROR: GenericLogin: API Call: GenericLogin Timed out after 10 seconds."), 1);
+    EXPECT_EQ(TimesLogged("CALLBACK ERROR: GenericLogin: API Call: GenericLogin Timed out after 10 seconds."), 1);
+}
+
+TEST_F(DialogsTest, TheDevicesLanguageIsOfferedOnlyIfItIsNewAndShipped) {
+    const auto offer = [](const char* locale) {
+        Device::SetLocale(Locale::Parse(locale));
+        NV_LocalizationController::instance().TryPromptToAddUsersLanguage();
+        return !NV_AbstractShowable::activeWindows->empty();
+    };
+    UserData::userLocalization().SetSelectedLanguageIsoCode("en");
+    EXPECT_FALSE(offer("en-GB"));
+    EXPECT_FALSE(offer("ko-KR"));
+
+    for (const auto& [button, language] : {std::pair{"btnCancel", "en"}, {"btnAccept", "fr"}}) {
+        ASSERT_TRUE(offer("fr-FR"));
+        EXPECT_THAT(Find("Message")->Get<Text>()->GetText(), testing::HasSubstr("French"));
+        Tap(button);
+        Wait(0.5);
+        EXPECT_EQ(NV_LocalizationController::selectedLanguageIsoCode(), language);
+    }
 }
 
 }  // namespace

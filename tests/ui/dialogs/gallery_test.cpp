@@ -28,11 +28,11 @@ View ControlsView(NV_ModalWindowBottomSheet& sheet) {
     const auto label = [](const char* key) { return Localized(Type::Body, key); };
     return Sheet(
         sheet, {.screen = "CONTROLS", .title = Caption, .type = SheetType::FULLSCREEN},
-        Pinned(TabBar(TabChip("A", "NV_MainMenu_Rules", true), TabChip("B", "NV_MainMenu_Statistics"))),
+        Pinned(Row({}, TabChip("A", "NV_MainMenu_Rules", true), TabChip("B", "NV_MainMenu_Statistics"))),
         OnCard(Column({}, ListRow(label(Caption).Flex(), Switch("On", true), Switch("Off")), Divider(),
                       ListRow(label("GM_Rules_Goal_Title").Flex(), DropdownField("Level").Width(150)), Divider(),
                       ListRow(SliderField("Score").Flex(), Badge(Label(Type::Badge, "−30%")), Spinner(24)))),
-        OfferView("Store_GemsSmall", "$0.99"), SectionTitle("GM_Rules_Scoring_Title"),
+        OfferView("Store_GemsSmall", "$0.99"),
         Exclusive(Column({}, Radio("R0", label(Caption), true), Radio("R1", label(Caption)))),
         Checkbox("Agree", label(Sentence), true), TextField("Note", {.placeholderKey = Caption, .lines = 2}),
         Actions(SecondaryButton("Later", "NV_Generic_Button_Later"),
@@ -62,8 +62,7 @@ View FeltView() {
                Row({.gap = Space::M}, GoldButton("Knock", "GM_Rules_Knock_Title").Flex(),
                    GoldButton("Off", "GM_Rules_Knock_Title").Flex().With<Button>(disable)),
                Row({.justify = Justify::SpaceBetween},
-                   Captioned(RoundButton("Undo", "undo").Children(GemPrice(price).At(Anchor::TopRight, {16, 6})),
-                             "NV_MainMenu_Rules"),
+                   RoundButton("Undo", "undo").Children(GemPrice(price).At(Anchor::TopRight, {16, 6})),
                    Well(Localized(Type::Caption.In(Palette::OnFelt), "GM_Rules_Deadwood_Title"),
                         Label(Type::Figure.In(Palette::OnFelt), "18")),
                    Template(LoadingIndicatorView)),

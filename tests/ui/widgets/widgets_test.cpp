@@ -49,16 +49,20 @@ TEST_F(WidgetsTest, ASwitchTurnsBackInTheTimeItHasTravelled) {
 }
 
 TEST_F(WidgetsTest, ADropdownsFrameGrowsAroundItsList) {
-    Ref<GrowingDropdown> dropdown;
-    Spawn(page, DropdownField("Level").Width(200).Bind(dropdown));
-    dropdown->SetOptions({"a", "b", "c", "d", "e"});
-    Tap("Level");
-    Wait(0.2);
-    EXPECT_EQ(dropdown->border->Height(), 224);
-    Tap("Option3");
-    Wait(0.2);
-    EXPECT_EQ(dropdown->Value(), 3);
-    EXPECT_EQ(dropdown->border->Height(), 40);
+    for (const auto field : {DropdownField, PlainDropdownField}) {
+        Ref<GrowingDropdown> dropdown;
+        Spawn(page, field("Level").Width(200).Bind(dropdown));
+        dropdown->SetOptions({"a", "b", "c", "d", "e"});
+        Tap("Level");
+        Wait(0.2);
+        EXPECT_EQ(dropdown->border->Height(), 224);
+        Tap("Option3");
+        Wait(0.2);
+        EXPECT_EQ(dropdown->Value(), 3);
+        EXPECT_EQ(dropdown->border->Height(), 40);
+        EXPECT_FALSE(dropdown->inner->OverridesSorting());
+        dropdown->GetObject().DestroyNow();
+    }
 }
 
 TEST_F(WidgetsTest, TheRippleOutlivesTheButtonItIsOn) {

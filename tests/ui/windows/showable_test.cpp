@@ -178,7 +178,7 @@ TEST_F(ShowableTest, ScreenViewsFollowTheTopWindow) {
         window->Hide();
         EXPECT_EQ(UserData::userStats().GetCurrentScreen(), "home");
     }
-    EXPECT_EQ(CountLogged("is marked as Custom Screen"), 1);
+    EXPECT_EQ(TimesLogged("is marked as Custom Screen"), 1);
 }
 
 TEST_F(ShowableTest, AWindowOverAPopupDoesNotDimAgain) {
