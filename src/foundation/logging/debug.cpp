@@ -12,11 +12,11 @@ namespace Norvik {
 namespace {
 
 struct Logger {
-    DateTime timeStartup = DateTime::Now();
+    DateTime TimeStartup = DateTime::Now();
     /// A deque, so that a record stays where it is while its listeners log.
     std::deque<Log> logs;
-    std::optional<std::ofstream> file;
-    Path filePath;
+    std::optional<std::ofstream> LogFileWriter;
+    Path LogFile;
     Scope consoleHook;
 };
 
@@ -27,7 +27,8 @@ constexpr std::string_view ErrorPrefix = "[Error]: ";
 
 /// A file that cannot be written stays silent: the log has nowhere else to complain.
 void WriteToFile(const Log& record) {
-    if (logger->file && logger->file->is_open()) *logger->file << record.ToString() << '\n' << std::flush;
+    if (logger->LogFileWriter && logger->LogFileWriter->is_open())
+        *logger->LogFileWriter << record.ToString() << '\n' << std::flush;
 }
 
 const Log& Record(LogType type, std::string message, std::string category = {}, LogContext context = {},
@@ -65,7 +66,7 @@ const std::deque<Log>& Debug::Logs() {
 }
 
 TimeSpan Debug::GetTimeSinceStartup() {
-    const DateTime start = logger->timeStartup;
+    const DateTime start = logger->TimeStartup;
     return DateTime::Now() - start;
 }
 
@@ -146,22 +147,22 @@ void Debug::HandleEngineLog(Console::Level level, std::string_view text) {
 
 void Debug::CreateLogFile() {
     if (!DataFolder::IsOpen()) return;
-    logger->filePath = DataFolder::PathOf(Format("{0:mmddyy_hhmmss}-logs.txt", DateTime::Now()));
-    logger->file.emplace(logger->filePath);
+    logger->LogFile = DataFolder::PathOf(Format("{0:mmddyy_hhmmss}-logs.txt", DateTime::Now()));
+    logger->LogFileWriter.emplace(logger->LogFile);
     for (const Norvik::Log& record : logger->logs) WriteToFile(record);
 }
 
 bool Debug::HasLogFile() {
-    return logger->file.has_value();
+    return logger->LogFileWriter.has_value();
 }
 
 void Debug::CloseLogFile() {
-    if (logger->file) logger->file->close();
+    if (logger->LogFileWriter) logger->LogFileWriter->close();
 }
 
 std::optional<Path> CurrentLogFile() {
-    if (!logger->file || !logger->file->is_open()) return std::nullopt;
-    return logger->filePath;
+    if (!logger->LogFileWriter || !logger->LogFileWriter->is_open()) return std::nullopt;
+    return logger->LogFile;
 }
 
 }  // namespace Norvik
