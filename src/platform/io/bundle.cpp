@@ -6,7 +6,6 @@
 
 #include "platform/core/json.h"
 #include "platform/core/sound.h"
-#include "platform/io/files.h"
 #include "platform/io/image_file.h"
 #include "platform/io/zip_reader.h"
 
@@ -16,10 +15,29 @@ namespace {
 constexpr int Format = 1;
 constexpr std::size_t MaxJsonBytes = 256 << 10;
 
-using SharedBytes = std::shared_ptr<const std::string>;
+/// A bundle's file while it is opened, which may unpack only so much in all.
+class Archive {
+public:
+    explicit Archive(std::shared_ptr<ZipReader> zip) : zip(std::move(zip)) {}
 
-SharedBytes ReadEntry(ZipReader& zip, const Json& entry) {
-    return std::make_shared<std::string>(zip.Read(RequireField<std::string>(entry, "file")));
+    std::string Read(const std::string& file, std::size_t maxBytes = Bundle::MaxBytes) {
+        std::string bytes = zip->Read(file, std::min(maxBytes, budget));
+        budget -= bytes.size();
+        return bytes;
+    }
+
+    /// Reads the file again whenever it is called, so that an asset need not keep its bytes.
+    std::function<std::string()> ReaderOf(std::string file) const {
+        return [zip = zip, file = std::move(file)] { return zip->Read(file, Bundle::MaxBytes); };
+    }
+
+private:
+    std::shared_ptr<ZipReader> zip;
+    std::size_t budget = Bundle::MaxBytes;
+};
+
+std::string FileOf(const Json& entry) {
+    return RequireField<std::string>(entry, "file");
 }
 
 Insets ReadBorder(const Json& entry) {
@@ -29,12 +47,11 @@ Insets ReadBorder(const Json& entry) {
     return {sides[0], sides[1], sides[2], sides[3]};
 }
 
-SpritePtr ReadSprite(ZipReader& zip, const std::string& name, const Json& entry) {
+SpritePtr ReadSprite(Archive& archive, const std::string& name, const Json& entry) {
     const float pixelsPerPoint = FieldOr(entry, "pixelsPerPoint", 1.f);
     if (!(pixelsPerPoint >= 0.01f && pixelsPerPoint <= 100)) throw BundleError("pixelsPerPoint: out of range");
-    const SharedBytes file = ReadEntry(zip, entry);
-    const auto [width, height] = MeasureImage(*file);
-    auto texture = std::make_shared<Texture>(width, height, [file] { return DecodeImage(*file); });
+    const auto [width, height] = MeasureImage(archive.Read(FileOf(entry)));
+    auto texture = std::make_shared<Texture>(width, height, [read = archive.ReaderOf(FileOf(entry))] { return DecodeImage(read()); });
     return std::make_shared<Sprite>(Sprite{name, std::move(texture), pixelsPerPoint, ReadBorder(entry)});
 }
 
@@ -65,9 +82,9 @@ double DurationOfWav(std::string_view bytes) {
     throw BundleError("the WAV file is damaged");
 }
 
-SoundClipPtr ReadSound(ZipReader& zip, const std::string& name, const Json& entry) {
-    const SharedBytes file = ReadEntry(zip, entry);
-    return std::make_shared<SoundClip>(SoundClip{name, DurationOfWav(*file), [file] { return *file; }});
+SoundClipPtr ReadSound(Archive& archive, const std::string& name, const Json& entry) {
+    const double duration = DurationOfWav(archive.Read(FileOf(entry)));
+    return std::make_shared<SoundClip>(SoundClip{name, duration, archive.ReaderOf(FileOf(entry))});
 }
 
 std::shared_ptr<const Playlist> ReadPlaylist(const Bundle& bundle, const std::string& name, const Json& entry) {
@@ -78,29 +95,29 @@ std::shared_ptr<const Playlist> ReadPlaylist(const Bundle& bundle, const std::st
     return std::make_shared<Playlist>(std::move(playlist));
 }
 
-std::shared_ptr<const TemplateDescription> ReadTemplate(ZipReader& zip, const std::string& name, const Json& entry) {
-    auto data = std::make_shared<Json>(ParseJson(zip.Read(RequireField<std::string>(entry, "file"), MaxJsonBytes)));
+std::shared_ptr<const TemplateDescription> ReadTemplate(Archive& archive, const std::string& name, const Json& entry) {
+    auto data = std::make_shared<Json>(ParseJson(archive.Read(FileOf(entry), MaxJsonBytes)));
     return std::make_shared<TemplateDescription>(TemplateDescription{name, std::move(data)});
+}
+
+BundleError CannotOpen(std::string_view name, const std::exception& reason) {
+    return BundleError(fmt::format("Cannot open the bundle {}: {}", name, reason.what()));
 }
 
 }  // namespace
 
-Bundle Bundle::Open(const std::filesystem::path& file) {
-    try {
-        return FromBytes(Files::Read(file, MaxBytes), file.string());
-    } catch (const FileError& error) {
-        throw BundleError(error.what());
-    }
+Bundle Bundle::Open(const std::filesystem::path& file) try {
+    if (std::filesystem::file_size(file) > MaxBytes) throw BundleError("too large");
+    return Bundle(std::make_shared<ZipReader>(file));
+} catch (const std::runtime_error& error) {
+    throw CannotOpen(file.string(), error);
 }
 
-Bundle Bundle::FromBytes(std::string_view bytes, std::string_view name) {
-    try {
-        Bundle bundle;
-        bundle.ReadAssets(bytes);
-        return bundle;
-    } catch (const std::runtime_error& error) {
-        throw BundleError(fmt::format("Cannot open the bundle {}: {}", name, error.what()));
-    }
+Bundle Bundle::FromBytes(std::string_view bytes, std::string_view name) try {
+    if (bytes.size() > MaxBytes) throw BundleError("too large");
+    return Bundle(std::make_shared<ZipReader>(bytes));
+} catch (const std::runtime_error& error) {
+    throw CannotOpen(name, error);
 }
 
 std::vector<std::string> Bundle::Names() const {
@@ -111,10 +128,9 @@ std::vector<std::string> Bundle::Names() const {
     return names;
 }
 
-void Bundle::ReadAssets(std::string_view bytes) {
-    if (bytes.size() > MaxBytes) throw BundleError("too large");
-    ZipReader zip(bytes, MaxBytes);
-    const Json manifest = ParseJson(zip.Read("manifest.json", MaxJsonBytes));
+Bundle::Bundle(std::shared_ptr<ZipReader> zip) {
+    Archive archive(std::move(zip));
+    const Json manifest = ParseJson(archive.Read("manifest.json", MaxJsonBytes));
     if (RequireField<int>(manifest, "format") != Format) throw BundleError("its format is not known to this version");
 
     const auto readSection = [&](std::string_view section, auto& source, auto read) {
@@ -126,10 +142,10 @@ void Bundle::ReadAssets(std::string_view bytes) {
             }
         }
     };
-    readSection("sprites", zip, ReadSprite);
-    readSection("sounds", zip, ReadSound);
+    readSection("sprites", archive, ReadSprite);
+    readSection("sounds", archive, ReadSound);
     readSection("playlists", *this, ReadPlaylist);
-    readSection("templates", zip, ReadTemplate);
+    readSection("templates", archive, ReadTemplate);
 }
 
 }  // namespace Platform

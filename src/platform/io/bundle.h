@@ -14,6 +14,7 @@
 
 inline namespace Platform {
 
+class ZipReader;
 struct SoundClip;
 
 /// The bundle cannot be read, is damaged or is too large.
@@ -35,7 +36,8 @@ struct TemplateDescription {
 };
 
 /// A ZIP file of named assets: `Sprite`, `SoundClip`, `Playlist` and `TemplateDescription`. Opening checks the whole
-/// file and keeps no hold on it; pictures are decoded when first drawn. Assets outlive their bundle.
+/// file, but pictures and sounds stay in it until they are drawn or played. Assets outlive their bundle, and the
+/// replacement or deletion of its file.
 ///
 /// The entry manifest.json lists them, each section being optional:
 ///
@@ -48,6 +50,8 @@ class Bundle {
 public:
     /// The limit on a bundle's file, and on the sum of what is unpacked from it.
     static constexpr std::size_t MaxBytes = 64 << 20;
+
+    Bundle() = default;
 
     /// Both throw `BundleError`, with a message that names the bundle.
     static Bundle Open(const std::filesystem::path& file);
@@ -70,7 +74,7 @@ private:
     using Asset = std::variant<SpritePtr, std::shared_ptr<const SoundClip>, std::shared_ptr<const Playlist>,
                                std::shared_ptr<const TemplateDescription>>;
 
-    void ReadAssets(std::string_view bytes);
+    explicit Bundle(std::shared_ptr<ZipReader> zip);
 
     std::multimap<std::string, Asset, std::less<>> assets;
 };

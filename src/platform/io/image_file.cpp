@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "platform/host/sdl.h"
+
 inline namespace Platform {
 namespace {
 
@@ -10,8 +12,6 @@ constexpr std::size_t MaxFileBytes = 32 << 20;
 constexpr std::string_view PngSignature{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
 constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
 constexpr std::string_view JpegEnd = "\xFF\xD9";
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset, std::size_t size) {
     if (offset + size > bytes.size()) throw ImageError("The image is truncated");
@@ -68,15 +68,15 @@ Bitmap DecodeImage(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     const auto load = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    const Surface decoded(load(stream.get()), SDL_FreeSurface);
-    const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!argb) throw ImageError(fmt::format("The image is damaged: {}", SDL_GetError()));
-    if (argb->w != width || argb->h != height) throw ImageError("The image is damaged: it has two sizes");
+    const SdlPtr<SDL_Surface> decoded(load(stream.get()));
+    if (!decoded) throw ImageError(fmt::format("The image is damaged: {}", SDL_GetError()));
+    if (decoded->w != width || decoded->h != height) throw ImageError("The image is damaged: it has two sizes");
 
-    // Rows of 32-bit pixels have no padding.
-    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
-    Bitmap bitmap{width, height, {pixels, pixels + width * height}};
+    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) {
+        throw ImageError(fmt::format("The image cannot be converted: {}", SDL_GetError()));
+    }
     for (std::uint32_t& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
     return bitmap;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,18 +9,22 @@ struct zip;
 
 inline namespace Platform {
 
-/// Reads the entries of a ZIP file held in memory. Failures throw `std::runtime_error`.
+/// Reads the entries of a ZIP file. Failures throw `std::runtime_error`.
 class ZipReader {
 public:
-    /// `bytes` must outlive the reader. No more than `budget` bytes are unpacked, over all calls.
-    ZipReader(std::string_view bytes, std::size_t budget);
+    /// The file stays open, so it may be replaced or deleted meanwhile.
+    explicit ZipReader(const std::filesystem::path& file);
+    /// Keeps a copy of the bytes.
+    explicit ZipReader(std::string_view bytes);
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
 
     /// The entry's bytes, whose checksum has been verified.
-    std::string Read(const std::string& name, std::size_t maxBytes = std::string::npos);
+    std::string Read(const std::string& name, std::size_t maxBytes);
 
 private:
+    std::string content;
     std::unique_ptr<zip, void (*)(zip*)> archive;
-    std::size_t budget;
 };
 
 }  // namespace Platform

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/json.h"
+#include "platform/core/runtime.h"
 #include "platform/core/sound.h"
+#include "platform/io/files.h"
 #include "platform/io/image_file.h"
+#include "platform/io/temporary_folder.h"
 #include "support/zip.h"
 
 namespace {
@@ -68,6 +71,18 @@ TEST(Bundle, AssetsOutliveTheBundleAndItsBytes) {
     EXPECT_EQ(sprite->border.left, 4);
     EXPECT_THAT(sprite->texture->Paint().pixels, ElementsAre(0xFFFF0000, 0x80808080));
     EXPECT_EQ(sound->duration, 0.5);
+    EXPECT_EQ(sound->read(), Wav);
+}
+
+TEST(Bundle, AssetsOutliveTheirFile) {
+    const Runtime runtime;
+    const TemporaryFolder folder;
+    const Path file = folder / "sample";
+    Files::Write(file, Zip(Sample));
+    const SoundClipPtr sound = Bundle::Open(file).Load<SoundClip>("Dot");
+    Files::Write(file, "a later download");
+    EXPECT_EQ(sound->read(), Wav);
+    Files::Delete(file);
     EXPECT_EQ(sound->read(), Wav);
 }
 
