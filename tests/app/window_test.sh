@@ -1,21 +1,73 @@
 #!/usr/bin/env bash
-# usage: xvfb-run window_test.sh GAME     The real program in a real window: one copy at a time, and a clean end.
+# usage: xvfb-run window_test.sh GAME DRIVE CLOSE_WINDOW
+# The real program in a real window: clicks lead to the table, and closing the window leaves a game to continue.
 set -euo pipefail
-game=$1
-data=$(mktemp -d)
-trap 'jobs -p | xargs -r kill -KILL; rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=dummy
+game=$1 drive=$2 close_window=$3
+scratch=$(mktemp -d)
+data=$scratch/data log=$scratch/log
+export SDL_AUDIODRIVER=dummy LC_ALL=C
 
-"$game" --data-dir "$data" &
-first=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Gin Rummy$'
-until [[ -e $data/backend.sqlite ]]; do
-    kill -0 $first
-    sleep 0.1
-done
+clean_up() {
+    (($? == 0)) || tail -n 60 "$log"
+    jobs -p | xargs -r kill -KILL
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
 
-if refusal=$("$game" --data-dir "$data" 2>&1); then exit 1; fi
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+# Tries a command until it succeeds. Nothing here waits for a fixed time, so a slow machine only takes longer.
+await() {
+    local deadline=$((SECONDS + 120))
+    until "$@"; do
+        kill -0 "$process" || fail "the game ended before: $*"
+        ((SECONDS < deadline)) || fail "timed out: $*"
+        sleep 0.2
+    done
+}
+
+logged() { grep -qF "$1" "$log"; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Gin Rummy$'); }
+
+start_game() {
+    : >"$log"
+    "$game" --data-dir "$data" --debug 2>>"$log" &
+    process=$!
+    await find_window
+}
+
+# click_for CONTROL TEXT: clicks the control's middle, unless the log has that text already. A control that is still
+# fading in takes no clicks, so this may have to be repeated.
+click_for() {
+    logged "$2" && return
+    local x y width height
+    read -r x y width height < <(sed -nE "s|^[^ ]*/$1 \[([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\].*|\1 \2 \3 \4|p" <<<"$controls")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local phone_width=412
+    xdotool mousemove --window "$window" $(((x + width / 2) * WIDTH / phone_width)) \
+        $(((y + height / 2) * WIDTH / phone_width)) click 1
+    return 1
+}
+
+controls=$(printf '%s\n' 'until PlayComputer' 'wait 2' tree 'tap PlayComputer' 'wait 2' tree | "$drive")
+
+start_game
+await logged 'Home : Loaded'
+refusal=$("$game" --data-dir "$data" 2>&1) && fail 'a second copy ran on the same data'
 grep 'already running' <<<"$refusal"
 
-kill -TERM $first
-wait $first
+await click_for PlayComputer screen_view_continue_game
+await click_for NewGame 'GamePlay : Loading'
+await test -s "$data/LastGameState"
+"$close_window" "$window"
+wait "$process" || fail "closing the window ended the game with status $?"
+
+# A game left a moment ago goes on by itself.
+start_game
+await logged 'GamePlay : Loaded'
+kill -TERM "$process"
+wait "$process" || fail "SIGTERM ended the game with status $?"
+if logged 'Home : Loaded' || logged 'cannot be continued'; then fail 'the saved game was not continued'; fi
