@@ -1,8 +1,8 @@
 #include "platform/host/frame_loop.h"
 
-#include <chrono>
 #include <thread>
 
+#include "platform/host/heap.h"
 #include "platform/host/window.h"
 #include "platform/widgets/stage.h"
 
@@ -19,35 +19,43 @@ constexpr auto MinimizedWait = 250ms;
 
 }  // namespace
 
-void RunFrameLoop(Window& window) {
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point lastFrame = Steady::now();
-    Steady::time_point nextFrame = lastFrame;
-    Steady::time_point stillSince = lastFrame;
+FrameLoop::FrameLoop(Window& window) : window(window) {
+    Heap::KeepFreedMemory();
+}
 
-    for (window.HandleEvents(); !window.IsClosed() && !Stage::IsClosing(); window.HandleEvents()) {
-        if (window.IsMinimized()) {
-            window.WaitForEvent(MinimizedWait);
-            continue;
-        }
+bool FrameLoop::Step() {
+    window.HandleEvents();
+    if (window.IsClosed() || Stage::IsClosing()) return false;
 
-        const Steady::time_point now = Steady::now();
-        Stage::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        if (window.NeedsRedraw()) Stage::Invalidate();
-        if (const DrawList* picture = Stage::Draw()) {
-            window.Show(*picture);
-            stillSince = now;
-        }
-
-        // A late frame is not made up for.
-        const Steady::duration period = Steady::duration(std::chrono::seconds(1)) / Device::TargetFrameRate();
-        nextFrame = std::max(nextFrame + period, Steady::now());
-        if (now - stillSince < DozeAfter) {
-            std::this_thread::sleep_until(nextFrame);
-        } else if (window.WaitForEvent(Doze)) {
-            stillSince = now;
-        }
+    if (window.IsMinimized()) {
+        window.WaitForEvent(MinimizedWait);
+    } else {
+        TakeFrame();
+        WaitForNextFrame();
     }
+    return true;
+}
+
+void FrameLoop::TakeFrame() {
+    const Steady::time_point now = Steady::now();
+    Stage::Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    if (window.NeedsRedraw()) Stage::Invalidate();
+    if (const DrawList* picture = Stage::Draw()) {
+        window.Show(*picture);
+        stillSince = now;
+        ++drawnFrames;
+    }
+}
+
+void FrameLoop::WaitForNextFrame() {
+    // A late frame is not made up for.
+    const Steady::duration period = Steady::duration(std::chrono::seconds(1)) / Device::TargetFrameRate();
+    nextFrame = std::max(nextFrame + period, Steady::now());
+    const bool wasDozing = std::exchange(dozing, lastFrame - stillSince >= DozeAfter);
+    if (!dozing) return std::this_thread::sleep_until(nextFrame);
+
+    if (!wasDozing) Heap::ReturnFreedMemory();
+    if (window.WaitForEvent(Doze)) stillSince = lastFrame;
 }
 
 }  // namespace Platform

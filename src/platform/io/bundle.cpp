@@ -51,7 +51,8 @@ SpritePtr ReadSprite(Archive& archive, const std::string& name, const Json& entr
     const float pixelsPerPoint = FieldOr(entry, "pixelsPerPoint", 1.f);
     if (!(pixelsPerPoint >= 0.01f && pixelsPerPoint <= 100)) throw BundleError("pixelsPerPoint: out of range");
     const auto [width, height] = MeasureImage(archive.Read(FileOf(entry)));
-    auto texture = std::make_shared<Texture>(width, height, [read = archive.ReaderOf(FileOf(entry))] { return DecodeImage(read()); });
+    auto texture = std::make_shared<Texture>(width, height,
+                                             [read = archive.ReaderOf(FileOf(entry))] { return DecodeImage(read()); });
     return std::make_shared<Sprite>(Sprite{name, std::move(texture), pixelsPerPoint, ReadBorder(entry)});
 }
 

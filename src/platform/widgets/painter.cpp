@@ -128,7 +128,7 @@ void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color) {
     const float step = (blur - inner) / (falloff.size() - 1);
 
     // A soft edge hides a coarse curve.
-    const Contour contour(rect, corners, blur, std::max(Pixel(), blur / 2));
+    const Contour contour(rect, corners, blur, std::max(Pixel(), blur * 1.5F));
     const Shader shader(surface, rect, {color});
     Interior(contour, inner, shader);
     for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
