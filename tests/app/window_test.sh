@@ -3,16 +3,9 @@
 # The real program in a real window: clicks lead to the table, and closing the window leaves a game to continue.
 set -euo pipefail
 game=$1 drive=$2 close_window=$3
-scratch=$(mktemp -d)
-data=$scratch/data log=$scratch/log
+data=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy LC_ALL=C
-
-clean_up() {
-    (($? == 0)) || tail -n 60 "$log"
-    jobs -p | xargs -r kill -KILL
-    rm -rf "$scratch"
-}
-trap clean_up EXIT
+trap 'jobs -p | xargs -r kill -KILL; rm -rf "$data"' EXIT
 
 fail() {
     echo "FAILED: $*"
@@ -29,20 +22,24 @@ await() {
     done
 }
 
-logged() { grep -qF "$1" "$log"; }
+# reported EVENT TIMES: the game counts its analytics events on the disk, which tells how far it has come.
+reported() {
+    local times
+    times=$(grep -soP "\"$1_TimesSent\": \K\d+" "$data/preferences.json") && ((times >= $2))
+}
+
 find_window() { window=$(xdotool search --onlyvisible --name '^Gin Rummy$'); }
 
 start_game() {
-    : >"$log"
-    "$game" --data-dir "$data" --debug 2>>"$log" &
+    "$game" --data-dir "$data" &
     process=$!
     await find_window
 }
 
-# click_for CONTROL TEXT: clicks the control's middle, unless the log has that text already. A control that is still
-# fading in takes no clicks, so this may have to be repeated.
+# click_for CONTROL EVENT TIMES: clicks the control's middle, unless that has been reported already. A control that is
+# still fading in takes no clicks, so this may have to be repeated.
 click_for() {
-    logged "$2" && return
+    reported "$2" "$3" && return
     local x y width height
     read -r x y width height < <(sed -nE "s|^[^ ]*/$1 \[([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\].*|\1 \2 \3 \4|p" <<<"$controls")
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -55,19 +52,18 @@ click_for() {
 controls=$(printf '%s\n' 'until PlayComputer' 'wait 2' tree 'tap PlayComputer' 'wait 2' tree | "$drive")
 
 start_game
-await logged 'Home : Loaded'
+await reported Screen_View 2 # the loading screen, and Home
 refusal=$("$game" --data-dir "$data" 2>&1) && fail 'a second copy ran on the same data'
 grep 'already running' <<<"$refusal"
 
-await click_for PlayComputer screen_view_continue_game
-await click_for NewGame 'GamePlay : Loading'
+await click_for PlayComputer Screen_View 3
+await click_for NewGame Game_Start 1
 await test -s "$data/LastGameState"
 "$close_window" "$window"
 wait "$process" || fail "closing the window ended the game with status $?"
 
-# A game left a moment ago goes on by itself.
+# A game in progress goes on by itself.
 start_game
-await logged 'GamePlay : Loaded'
+await reported Game_Resume 1
 kill -TERM "$process"
 wait "$process" || fail "SIGTERM ended the game with status $?"
-if logged 'Home : Loaded' || logged 'cannot be continued'; then fail 'the saved game was not continued'; fi
