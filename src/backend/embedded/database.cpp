@@ -83,6 +83,7 @@ Database::Database(const std::filesystem::path& file) {
 
     // With a write-ahead log a commit does not wait for the disk, and a power cut still leaves the file sound.
     RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    RunScript("PRAGMA cache_size = -128");  // KiB; the rest would fill with journal pages that nobody reads again
     if (Text("PRAGMA quick_check(1)") != "ok") throw DatabaseError("Database error: the file is damaged", true);
 }
 

@@ -34,6 +34,7 @@ void WriteToFile(const Log& record) {
 const Log& Record(LogType type, std::string message, std::string category = {}, LogContext context = {},
                   std::optional<LoggedException> exception = {}) {
     const auto seconds = static_cast<float>(Debug::GetTimeSinceStartup().TotalSeconds());
+    message.shrink_to_fit();
     const Log& record = logger->logs.emplace_back(Log{DateTime::UtcNow(), seconds, type, std::move(message),
                                                       std::move(category), std::move(context), std::move(exception)});
     if (DebugManager::IsDebugActive()) WriteToFile(record);

@@ -43,9 +43,9 @@ public:
 private:
     using Generation = std::unordered_map<TextSpec, std::shared_ptr<const ShapedText>, SpecHash>;
 
-    // Weights are in letters: a generation holds about a thousand labels.
+    // Weights are in letters: a generation holds some 250 labels, of 2 KiB each.
     static constexpr std::size_t EntryWeight = 48;
-    static constexpr std::size_t GenerationWeight = 64 * 1024;
+    static constexpr std::size_t GenerationWeight = 16 * 1024;
 
     FontLibrary fonts;
     Generation current;
