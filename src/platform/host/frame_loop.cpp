@@ -54,7 +54,10 @@ void FrameLoop::WaitForNextFrame() {
     const bool wasDozing = std::exchange(dozing, lastFrame - stillSince >= DozeAfter);
     if (!dozing) return std::this_thread::sleep_until(nextFrame);
 
-    if (!wasDozing) Heap::ReturnFreedMemory();
+    if (!wasDozing) {
+        window.ReleaseUnseenTextures();
+        Heap::ReturnFreedMemory();
+    }
     if (window.WaitForEvent(Doze)) stillSince = lastFrame;
 }
 

@@ -17,19 +17,8 @@ namespace {
 /// was halved up to this many times.
 constexpr int MaxReduction = 3;
 
-/// A texture's copies on the graphics card, each made when first needed.
-struct Copies : Texture::Upload {
-    explicit Copies(std::weak_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
-
-    ~Copies() override {
-        if (!renderer.expired()) return;
-        for (auto& copy : byReduction) std::ignore = copy.release();  // The renderer took its textures with it.
-    }
-
-    std::weak_ptr<SDL_Renderer> renderer;
-    std::array<SdlPtr<SDL_Texture>, MaxReduction + 1> byReduction;
-    bool failed = false;
-};
+/// Smaller pictures, such as the cards, come and go too often to be decoded each time.
+constexpr int LargeTexturePixels = 300 * 300;
 
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
@@ -81,6 +70,27 @@ Bitmap Paint(const Texture& texture, int reduction) {
 
 }  // namespace
 
+/// A texture's copies on the graphics card, each made when first needed.
+struct Renderer::Copies {
+    explicit Copies(std::weak_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
+
+    ~Copies() {
+        if (!renderer.expired()) return;
+        for (auto& copy : byReduction) std::ignore = copy.release();  // The renderer took its textures with it.
+    }
+
+    std::weak_ptr<SDL_Renderer> renderer;
+    std::array<SdlPtr<SDL_Texture>, MaxReduction + 1> byReduction;
+    std::int64_t lastFrame = 0;
+    bool failed = false;
+};
+
+struct Renderer::Attachment : Texture::Upload {
+    explicit Attachment(std::shared_ptr<Copies> copies) : copies(std::move(copies)) {}
+
+    std::shared_ptr<Copies> copies;
+};
+
 Rect FitInside(Vec2 screenSize, Vec2 room) {
     const Vec2 size = screenSize * std::min(room.x / screenSize.x, room.y / screenSize.y);
     const Vec2 margin = (room - size) / 2;
@@ -98,6 +108,7 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     const float scale = picture.Width() / screenSize.x;
     const Affine toWindow{{scale, 0}, {0, -scale}, {picture.min.x, picture.max.y}};
     PlaceVertices(list, toWindow);
+    ++frame;
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
@@ -125,6 +136,13 @@ Bitmap Renderer::ReadPixels() const {
 
 void Renderer::Present() {
     SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::ReleaseUnseen() {
+    std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });
+    for (const auto& watched : largeTextures) {
+        if (const auto copies = watched.lock(); copies->lastFrame != frame) copies->byReduction = {};
+    }
 }
 
 void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
@@ -156,18 +174,25 @@ void Renderer::DrawQuads(const DrawBatch& batch) {
                           batch.quadCount * 4, indices.data(), batch.quadCount * 6, sizeof(int));
 }
 
+Renderer::Copies& Renderer::CopiesOf(const Texture& texture) {
+    const auto* attached = static_cast<const Attachment*>(texture.upload.get());
+    if (attached && attached->copies->renderer.lock() == renderer) return *attached->copies;
+
+    const auto copies = std::make_shared<Copies>(renderer);
+    texture.upload = std::make_unique<Attachment>(copies);
+    if (texture.Width() * texture.Height() >= LargeTexturePixels) largeTextures.push_back(copies);
+    return *copies;
+}
+
 SDL_Texture* Renderer::Uploaded(const Texture& texture, int reduction) {
-    auto* copies = static_cast<Copies*>(texture.upload.get());
-    if (!copies || copies->renderer.lock() != renderer) {
-        texture.upload = std::make_unique<Copies>(renderer);
-        copies = static_cast<Copies*>(texture.upload.get());
-    }
-    SdlPtr<SDL_Texture>& copy = copies->byReduction[reduction];
-    if (copy || copies->failed) return copy.get();
+    Copies& copies = CopiesOf(texture);
+    copies.lastFrame = frame;
+    SdlPtr<SDL_Texture>& copy = copies.byReduction[reduction];
+    if (copy || copies.failed) return copy.get();
     try {
         copy = Upload(Paint(texture, reduction));
     } catch (const std::exception& error) {
-        copies->failed = true;
+        copies.failed = true;
         Console::Error(std::string("A picture cannot be shown: ") + error.what());
     }
     return copy.get();

@@ -21,13 +21,19 @@ public:
     /// What was drawn since the last `Present`.
     Bitmap ReadPixels() const;
     void Present();
+    /// Frees the large textures that the last frame did not show. They are painted anew when next drawn.
+    void ReleaseUnseen();
 
     /// The window's size in pixels.
     Vec2 OutputSize() const;
 
 private:
+    struct Copies;
+    struct Attachment;
+
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
     void DrawQuads(const DrawBatch& batch);
+    Copies& CopiesOf(const Texture& texture);
     SDL_Texture* Uploaded(const Texture& texture, int reduction);
     SdlPtr<SDL_Texture> Upload(Bitmap bitmap) const;
 
@@ -35,6 +41,8 @@ private:
     bool premultiplied;                      ///< The software renderer blends only straight alpha.
     std::vector<Vertex> vertices;            ///< In window pixels from the upper left corner.
     std::vector<int> indices;
+    std::vector<std::weak_ptr<Copies>> largeTextures;
+    std::int64_t frame = 0;
 };
 
 }  // namespace Platform

@@ -33,6 +33,7 @@ public:
     bool NeedsRedraw() const { return needsRedraw; }
 
     void Show(const DrawList& list);
+    void ReleaseUnseenTextures() { renderer.ReleaseUnseen(); }
 
     /// The desktop's clipboard and URL opener, usable while a window is open.
     static Device::Desktop Desktop();

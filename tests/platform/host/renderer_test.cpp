@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/host/screenshot.h"
+#include "platform/host/window.h"
 #include "platform/io/files.h"
 #include "platform/io/image_file.h"
 #include "platform/io/temporary_folder.h"
@@ -91,6 +92,28 @@ TEST_P(RendererTest, PaintsATextureOncePerRendererAndSkipsABrokenOne) {
     Draw();
     EXPECT_THAT(At(1, 1), IsAbout(0x00FF00));
     renderer.reset();
+}
+
+TEST_P(RendererTest, PaintsALargeTextureAnewOnceItWasReleasedUnseen) {
+    std::string paints;
+    const auto texture = [&](char name, int side) {
+        return Texture(side, side, [&paints, name, side] {
+            paints += name;
+            return Bitmap{side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)};
+        });
+    };
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window("", DeviceProfile::Of(DeviceKind::Phone));
+    const Texture felt = texture('F', 400);
+    const Texture logo = texture('L', 400);
+    const Texture card = texture('C', 100);
+    for (const Texture* shown : {&felt, &logo, &card}) Add(Whole, 0xFFFFFFFF, shown);
+    window.Show(list);
+
+    window.Show({list.vertices, {list.batches.front()}});
+    window.ReleaseUnseenTextures();
+    window.Show(list);
+    EXPECT_EQ(paints, "FLCL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
