@@ -74,6 +74,9 @@ void MeasureRequests() {
                MedianCost([&](int) { return store.Collection("ai_player_profile").GetAll(); }),
                MedianCost([&](int) { return services.remoteConfig.Fetch(); }),
            }));
+    // The largest object, 4.5 MB of music, is read whole in one frame.
+    Report("backend_download_ms",
+           MedianCost([&](int) { return services.storage.Download("assetbundles/android/sndbackground.evening"); }));
     Report("backend_probe_us", 1000 * MedianCost([&](int) { return Web::Send({.url = services.endpoints.probe}); }));
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "bench/bench.h"
+#include "platform/host/heap.h"
 
 // bench [TOPIC...]: prints the figures of the named topics, or of all.
 int main(int argc, char** argv) try {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) try {
         }
         chosen.push_back(*found);
     }
+    Heap::KeepFreedMemory();  // as the game does
     for (const Topic* topic : chosen.empty() ? all : chosen) topic->measure();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -4,7 +4,6 @@
 #include "bench/bench.h"
 #include "bench/usage.h"
 #include "drive/driver.h"
-#include "platform/host/heap.h"
 #include "platform/io/files.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/stage.h"
@@ -37,7 +36,6 @@ void PaintNewTextures(const DrawList& list) {
 /// A frame's work is all but the graphics driver's: the handlers of a finger that has just lifted, the step, the list
 /// of things to draw and their pixels. Files are flushed to the disk as in the real game.
 void MeasureMatch() {
-    Heap::KeepFreedMemory();
     std::ostringstream output;
     Driver driver({}, output);
     driver.Run("until Home");

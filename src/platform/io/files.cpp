@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "platform/core/static.h"
 #include "platform/core/strings.h"
@@ -54,6 +55,9 @@ std::optional<std::string> Files::ReadIfPresent(const Path& file, std::size_t ma
         Fail("open", file, LastError());
     }
     std::string content;
+    if (struct stat status; fstat(input.Number(), &status) == 0) {
+        content.reserve(std::min(static_cast<std::size_t>(status.st_size), maxBytes));
+    }
     std::array<char, 64 << 10> buffer;
     while (const auto count = read(input.Number(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) Fail("read", file, LastError());
