@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
 #include "platform/io/files.h"
@@ -33,7 +35,7 @@ public:
     std::string Text(const std::string& key, std::optional<std::string> fallback = {}) {
         const Json* member = Find(key);
         if (member && !member->is_string()) Fail(key, "expected a text");
-        if (member && *member != "") return member->get<std::string>();
+        if (member && !member->get<std::string>().empty()) return member->get<std::string>();
         if (!fallback) Fail(key, "a value is required");
         return *fallback;
     }

@@ -1,5 +1,7 @@
 #include "backend/service_router.h"
 
+#include <fmt/format.h>
+
 #include "backend/embedded/embedded_server.h"
 #include "platform/io/network_transport.h"
 

@@ -1,5 +1,7 @@
 #include "backend/state_file.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/console.h"
 #include "platform/core/json.h"
 #include "platform/io/files.h"

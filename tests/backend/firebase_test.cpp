@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/firebase/firestore_value.h"
 #include "backend_test.h"
 

@@ -1,5 +1,6 @@
 #include <list>
 
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 

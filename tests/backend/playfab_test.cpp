@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend_test.h"
 
 namespace Backend {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/match_fixture.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/state_file.h"
 #include "platform/core/console.h"
 #include "platform/core/date_time.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/endpoints.h"
 #include "platform/core/date_time.h"
 #include "platform/core/json.h"

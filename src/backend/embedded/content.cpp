@@ -35,9 +35,10 @@ std::int64_t DigestOf(const Sources& sources) {
     return static_cast<std::int64_t>(std::hash<std::string>()(all));
 }
 
+const Json& ExpectObject(const Json&& json) = delete;  // the answer would dangle
 const Json& ExpectObject(const Json& json) {
     if (!json.is_object()) throw JsonError("expected an object");
-    return json;
+    return json;  // NOLINT(bugprone-return-const-ref-from-parameter): temporaries are refused above
 }
 
 void SeedMerged(Database& database, std::string_view folder, const Json& file) {

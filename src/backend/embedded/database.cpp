@@ -92,7 +92,7 @@ Database Database::InMemory() {
 }
 
 void Database::RunScript(Sql script) {
-    if (sqlite3_exec(connection.get(), script.text.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw LastError(connection.get());
     }
 }
@@ -113,7 +113,7 @@ sqlite3_stmt* Database::Statement(Sql sql) {
     auto& statement = statements[sql.text];
     if (!statement) {
         sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(connection.get(), sql.text.data(), -1, &prepared, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(connection.get(), sql.text, -1, &prepared, nullptr) != SQLITE_OK) {
             throw LastError(connection.get());
         }
         statement.reset(prepared);

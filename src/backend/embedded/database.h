@@ -27,7 +27,7 @@ public:
 /// The text of a statement. Only a literal converts to it, so values can reach the database only as parameters.
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
-    std::string_view text;
+    const char* text;
 };
 
 /// The row that a query stands on; columns count from 0.

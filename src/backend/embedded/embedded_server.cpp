@@ -1,5 +1,7 @@
 #include "backend/embedded/embedded_server.h"
 
+#include <fmt/format.h>
+
 #include "backend/embedded/content.h"
 #include "backend/embedded/firestore_server.h"
 #include "backend/service.h"

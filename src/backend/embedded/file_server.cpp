@@ -12,12 +12,10 @@ namespace fs = std::filesystem;
 std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name) {
     try {
         fs::path file = Files::Join(folder, name);
-        std::error_code unreadable;
-        if (fs::is_regular_file(file, unreadable)) return file;
+        return Files::Exists(file) ? std::optional(file) : std::nullopt;
     } catch (const FileError&) {
-        // A name that leads out of the folder is, to the caller, one more file that does not exist.
+        return std::nullopt;  // to the caller, a name that leads out of the folder is one more file that is not there
     }
-    return std::nullopt;
 }
 
 WebResponse FileResponse(const fs::path& file) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/embedded/auth_server.h"
 #include "backend/embedded/database.h"
 #include "backend/firebase/firestore_value.h"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "backend/embedded/database.h"
 #include "platform/core/console.h"
 #include "platform/core/json.h"

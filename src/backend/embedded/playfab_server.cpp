@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/embedded/content.h"
 #include "backend/embedded/database.h"
 #include "backend/embedded/journal.h"
@@ -55,7 +57,7 @@ void PlayFabServer::Refuse(PlayFabErrorCode code, std::string message, int httpC
 void PlayFabServer::RefuseParameter(std::string name, std::string problem) {
     throw PlayFabException({.error = PlayFabErrorCode::InvalidParams,
                             .errorMessage = "Invalid input parameters",
-                            .errorDetails = {{std::move(name), {std::move(problem)}}},
+                            .errorDetails = {{name, {std::move(problem)}}},
                             .httpCode = 400});
 }
 

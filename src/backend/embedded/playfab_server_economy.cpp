@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "backend/embedded/content.h"
 #include "backend/embedded/database.h"
 #include "backend/embedded/playfab_server.h"

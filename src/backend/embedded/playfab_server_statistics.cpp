@@ -2,6 +2,8 @@
 #include <chrono>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "backend/embedded/database.h"
 #include "backend/embedded/playfab_server.h"
 #include "platform/core/date_time.h"

@@ -1,5 +1,7 @@
 #include "backend/firebase/cloud_storage.h"
 
+#include <fmt/format.h>
+
 #include "backend/firebase/firebase_auth.h"
 #include "backend/firebase/firebase_request.h"
 #include "platform/core/json.h"

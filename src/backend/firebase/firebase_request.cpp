@@ -1,5 +1,7 @@
 #include "backend/firebase/firebase_request.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/json.h"
 
 namespace Backend::FirebaseRequest {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/firebase/firebase_auth.h"
 #include "backend/firebase/firebase_request.h"
 #include "backend/firebase/firestore_value.h"

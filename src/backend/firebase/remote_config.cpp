@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "backend/firebase/firebase_request.h"
 #include "backend/state_file.h"
 #include "platform/core/json.h"
