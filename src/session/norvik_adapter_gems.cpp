@@ -64,7 +64,7 @@ Task<> NorvikAdapter::RequestToWatchRewardedVideo(std::function<void(bool)> call
 }
 
 void NorvikAdapter::AchievementCompleted(const NV_Achievement& achievement) {
-    // A copy, since the award may complete further achievements.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the award may complete further achievements
     const NV_Achievement completed = achievement;
     const int award = completed.amountAwarded();
     const std::string name = completed.localizedCompletedAchievementName();

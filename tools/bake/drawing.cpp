@@ -97,7 +97,7 @@ Drawing DrawingLibrary::Expand(const std::string& name, const Parameters& parame
 std::string DrawingLibrary::Include(std::string_view tag, Parameters parameters, int depth) const {
     Parameters attributes = AttributesOf(tag);
     for (const auto& [name, value] : attributes) parameters[name] = value;
-    const std::string svg = WithOwnIds(std::string(FromRoot(Expand(attributes["src"], parameters, depth + 1).svg)));
+    std::string svg = WithOwnIds(std::string(FromRoot(Expand(attributes["src"], parameters, depth + 1).svg)));
     if (!attributes.contains("transform")) return svg;
     return fmt::format("<g transform=\"{}\">{}</g>", attributes["transform"], svg);
 }

@@ -85,7 +85,7 @@ void Driver::Restart(double daysLater) {
 }
 
 void Driver::Print(std::string_view line) {
-    output << line << std::endl;
+    output << line << '\n' << std::flush;
 }
 
 void Driver::StepApp() {

@@ -32,7 +32,7 @@ private:
 };
 
 /// The file of one `T`, and the owner of that record. `T` is constructed from its file and converted by its `to_json`
-/// and `from_json`; the class's name is part of the format. Include "platform/core/json.h" where it is saved or loaded.
+/// and `from_json`; the class's name is part of the format.
 template <class T>
 class ObjectLocalFile : public RecordLocalFile {
 public:
@@ -42,16 +42,16 @@ public:
 
     /// A failure is logged and thrown.
     void Save() const {
-        SaveRecord([this](auto& json) {
-            if (instance) json = *instance;
+        SaveRecord([this](Json& json) {
+            if (instance) to_json(json, *instance);
         });
     }
 
     /// False, with `instance` as it was, if the file is missing or unreadable. Throws if it cannot be opened.
     bool Load() {
-        return LoadRecord([this](const auto& json) {
+        return LoadRecord([this](const Json& json) {
             auto record = std::make_unique<T>(*this);
-            json.get_to(*record);
+            from_json(json, *record);
             instance = std::move(record);
         });
     }

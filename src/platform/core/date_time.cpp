@@ -104,7 +104,8 @@ private:
 }  // namespace
 
 TimeSpan TimeSpan::Of(double count, std::int64_t ticksPerUnit) {
-    if (!(std::abs(count) <= static_cast<double>(LastTick / ticksPerUnit))) {
+    const std::int64_t largest = LastTick / ticksPerUnit;
+    if (!(std::abs(count) <= static_cast<double>(largest))) {
         throw std::out_of_range("The time span is out of range");
     }
     double whole = 0;

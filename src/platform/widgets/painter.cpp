@@ -14,8 +14,8 @@ int SegmentsFor(float radiusInPixels) {
 }
 
 std::uint8_t Byte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 +
-                                     0.5F);  // NOLINT(bugprone-incorrect-roundings)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and `lround` is a call for every vertex
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ std::string EditBuffer::Typable(std::string_view typed) const {
 }
 
 std::size_t EditBuffer::Previous() const {
-    std::size_t index = caret;
-    while (index > 0 && !StartsCharacter(text[--index])) continue;
+    std::size_t index = caret > 0 ? caret - 1 : 0;
+    while (index > 0 && !StartsCharacter(text[index])) --index;
     return index;
 }
 
 std::size_t EditBuffer::Next() const {
-    std::size_t index = caret;
-    while (index < text.size() && !StartsCharacter(text[++index])) continue;
+    std::size_t index = std::min(caret + 1, text.size());
+    while (index < text.size() && !StartsCharacter(text[index])) ++index;
     return index;
 }
 
