@@ -18,11 +18,24 @@ double HeapKibibytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
-/// The log's share is found by making a copy of it.
+/// The heap's blocks for the texts of these records, which are often a little larger than was asked for.
+double TextKibibytes(const std::deque<Norvik::Log>& records) {
+    std::size_t bytes = 0;
+    for (const Norvik::Log& record : records) {
+        for (const std::string* text : {&record.Message, &record.Category, &record.Context.Name()}) {
+            const bool isOnHeap = text->capacity() > std::string().capacity();
+            if (isOnHeap) bytes += malloc_usable_size(const_cast<char*>(text->data()));
+        }
+    }
+    return static_cast<double>(bytes) / 1024;
+}
+
+/// The log's share is what a copy of it takes, with the original's texts in place of the copy's.
 double HeapKibibytesBesidesLog() {
     const double whole = HeapKibibytes();
-    const auto copy = Norvik::Debug::Logs();
-    return whole - (HeapKibibytes() - whole);
+    const auto& log = Norvik::Debug::Logs();
+    const auto copy = log;
+    return whole - (HeapKibibytes() - whole - TextKibibytes(copy) + TextKibibytes(log));
 }
 
 void MeasureGrowth() {
