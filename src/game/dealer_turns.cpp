@@ -76,6 +76,7 @@ void Dealer::GivePlayedCardToPlayer() {
 }
 
 void Dealer::PlayerPassed() {
+    session.HoldTurnTimer();
     const bool opponentPassed = currentPlayer == Seat::Opponent;
     if (opponentPassed) table.ShowAIPassedBanner();
     BeginMove(CardSource::Passed);
@@ -87,6 +88,7 @@ void Dealer::PlayerPassed() {
 }
 
 void Dealer::PlayerPlayedCard(CardPtr card) {
+    session.HoldTurnTimer();
     table.ShowWhoIfPlaying(std::nullopt);
     if (currentPlayer == Seat::User) roundSnapshots.userDiscard = TakeSnapshot();
     moves.back().thrownCard = card;

@@ -52,7 +52,7 @@ public:
     // The online mode's clock. Other modes do nothing here.
     /// A turn begins, which also ends a hold.
     virtual void PlayerTakeTurn(Seat seat) = 0;
-    /// It is nobody's turn until the next `PlayerTakeTurn`: the round is over, reshuffled or restarted.
+    /// It is nobody's turn until the next `PlayerTakeTurn`: the move is made, or the round is over or dealt anew.
     virtual void HoldTurnTimer() = 0;
     /// The opponent moves when this has completed.
     virtual Task<> WaitForOpponentActionDelay() = 0;

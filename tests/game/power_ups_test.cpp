@@ -88,7 +88,7 @@ TEST_F(PowerUpTest, ReshuffleDealsAnewUntilTheUserHasMoved) {
     session.TakeClock();
     Do(&Game::Reshuffle);
     EXPECT_NE(NotationOf(User().hand), lowJunk);
-    EXPECT_THAT(session.TakeClock(), ElementsAre("hold", "Opponent", "User"));
+    EXPECT_THAT(session.TakeClock(), ElementsAre("hold", "Opponent", "hold", "User"));
     EXPECT_THAT(session.TakeReports(), ElementsAre());
 
     Continue({.state = RoundState::UpcardOffer});

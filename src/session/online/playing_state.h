@@ -23,7 +23,7 @@ public:
 
     /// Before play has begun, and after a forfeit.
     bool IsTimerStopped() const { return !currentPlayer; }
-    /// Between the turns of two rounds, and under a full-screen ad. The game goes on afterwards.
+    /// Between two turns, and under a full-screen ad. The game goes on afterwards.
     bool IsTimerHeld() const;
     double SecondsLeft() const { return turnDuration; }
 

@@ -37,6 +37,20 @@ TEST_F(TurnTimerTest, EachTurnHasItsOwnTimeAndBar) {
     EXPECT_GT(Playing().SecondsLeft(), TurnSeconds - 1);
 }
 
+TEST_F(TurnTimerTest, AMoveMadeInTheLastMomentCounts) {
+    const auto atTheLastMoment = [&](const std::string& control) {
+        Wait(Playing().SecondsLeft() - 0.3);
+        Tap(control);
+        AwaitUsersTurn();
+        ASSERT_FALSE(Playing().IsTimerStopped()) << control;
+    };
+    BeginUsersTurn();
+    if (OnScreen("Pass")) atTheLastMoment("Pass");
+    Tap("Stock");
+    AwaitUsersTurn();
+    atTheLastMoment("Hand/" + NotationOf(*Game::Manager().dealer.ReturnPlayer(Seat::User).hand.back()));
+}
+
 TEST_F(TurnTimerTest, TimeInTheBackgroundCountsAgainstTheUserAlone) {
     BeginPlay();
     HandTurnOver();
