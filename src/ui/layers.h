@@ -25,6 +25,8 @@ inline constexpr int EndAnimation = 600;
 // The dialog canvas. A window lies above those that can open it.
 inline constexpr int GameSettings = 1000;
 inline constexpr int OnlineModal = 1100;
+/// A promotion in their ad slot opens the customization store.
+inline constexpr int SheetsWithAds = 1150;
 inline constexpr int CustomizationStore = 1200;
 inline constexpr int FloatingStore = 1300;
 inline constexpr int BottomSheets = 1400;

@@ -44,7 +44,7 @@ View OnlineMatchmakingView(NV_OnlineMatchmakingModal& modal) {
     modal.BtnText = modal.Button->txt;
     modal.bottomSheetMrec->placement = MrecPlacement::genericModal;
     modal.bottomSheetMrec->mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight());
-    return sheet.Name("Matchmaking");
+    return sheet.Name("Matchmaking").Layer(Layers::SheetsWithAds);
 }
 
 }  // namespace Norvik

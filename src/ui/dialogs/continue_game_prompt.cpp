@@ -65,7 +65,8 @@ View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
         prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
         VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
             .Flex(),
-        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), View().Height(AdHeight));
+        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), View().Height(AdHeight))
+        .Layer(Layers::SheetsWithAds);
 }
 
 }  // namespace Norvik::inline UI

@@ -1,5 +1,6 @@
 #include "foundation/settings/game_settings.h"
 #include "session/online/online_test.h"
+#include "monetization/promotion/cross_promotion_controller.h"
 
 namespace Norvik {
 namespace {
@@ -39,6 +40,14 @@ TEST_F(OnlineTest, TheNoticeNamesTheOpponentAndCountsDown) {
     Run("wait 1.5\nabsent Matchmaking\nabsent Table/GameSettings\nexpect OpponentName " + name);
     EXPECT_EQ(Game::Manager().gameplayType, GameplayType::GT_FakeOnline);
     EXPECT_EQ(UserData::userStats().GetScreenViewCount("MULTIPLAYER_PLAYER_FOUND"), 1);
+}
+
+TEST_F(OnlineTest, AStoreThatAPromotionOpensLiesOverTheSearch) {
+    Search();
+    NV_CrossPromotionController::OnCrossPromotionFeatureClicked(CrossPromotionFeature::CUSTOMIZE);
+    Run("wait 0.5\ntap CustomizationStore/Close\nwait 0.5\ntap Proceed");
+    ExpectOver(0);
+    EXPECT_EQ(TimesLogged("Active window not found"), 0);
 }
 
 TEST_F(OnlineTest, TheSearchRunsOnlyWhileConnected) {
