@@ -125,8 +125,6 @@ public:
     Ref<Text> deadwoodTextP1, remainingDeckCardsText;
     Ref<TurnPrompt> prompt;
     Ref<Object> opponentPassedBanner, opponentKnockedBanner;
-    /// Empty squares, for whoever shows the players.
-    PerSeat<Ref<Object>> avatarSlots;
 
     /// What the melds screen fades out: the piles, the power-ups with the tools and avatars, and the stock counter.
     Ref<AlphaGroup> decks, cheatBtns, pileCounter;
@@ -164,6 +162,12 @@ private:
     Task<> UndoMoves(Callback callback, Moves history);
     Task<> UndoEnemyMove(Move target, CardPtr uncovered);
     void UndoPlayerMove(const Move& target, const CardPtr& uncovered, Callback then);
+    void Step2UndoAnimation(const Moves& history, Callback callback);
+    /// These two take a discard back into the opponent's hand and into the user's.
+    void ReturnCardToDiscardAnimationUndo(const CardPtr& card, const CardPtr& uncovered);
+    void DealCardFromDiscardUndoAnimation(const CardPtr& card, const CardPtr& uncovered, Callback then);
+    void DealCardFromDiscardUndoAnimationEnd(const Callback& then);
+    void TakeDiscardBack(UIPlayer& hand, const CardPtr& card, const CardPtr& uncovered);
     void UndoDraw(UIPlayer& hand, const Move& target, Callback then);
     void EndUndoAnimation(const Callback& callback);
 

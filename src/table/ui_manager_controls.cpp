@@ -6,16 +6,9 @@
 #include "table/scene/turn_prompt.h"
 #include "table/ui_manager.h"
 #include "ui/bundles/audio_clip_ab.h"
+#include "table/the_dealer.h"
 
 using Enumerations::eHint;
-
-namespace {
-
-Dealer& TheDealer() {
-    return Game::Manager().dealer;
-}
-
-}  // namespace
 
 void UIManager::ListenToControls() {
     passButton->onClick.Add(*this, &UIManager::PassButtonClicked);

@@ -1,9 +1,9 @@
 #include <span>
 
-#include "game/game.h"
 #include "table/hands/ui_player.h"
 #include "table/ui_manager.h"
 #include "ui/bundles/audio_clip_ab.h"
+#include "table/the_dealer.h"
 
 using Side = UIPlayer::Side;
 
@@ -34,42 +34,54 @@ Task<> UIManager::UndoMoves(Callback callback, Moves history) {
         co_await UndoEnemyMove(history.back(), CardUnderLastDiscard(history));
         history.pop_back();
     }
-    if (history.empty()) co_return EndUndoAnimation(callback);
+    Step2UndoAnimation(history, std::move(callback));
+}
+
+/// The user's own move, which is now the last one.
+void UIManager::Step2UndoAnimation(const Moves& history, Callback callback) {
+    if (history.empty()) return EndUndoAnimation(callback);
     UndoPlayerMove(history.back(), CardUnderLastDiscard(history),
                    Guarded([this, callback] { EndUndoAnimation(callback); }));
 }
 
 Task<> UIManager::UndoEnemyMove(Move target, CardPtr uncovered) {
     if (target.getCardFrom == CardSource::Passed) co_return;
-    UIPlayer& hand = *uiPlayers.opponent;
-
-    Norvik::PlaySound(Norvik::SoundEffect::Draw);
-    hand.TakeCardInHand(*discardCardsRect, target.thrownCard, static_cast<int>(hand.playerCards.size()), Side::Face);
-    PlayCardOnTable(uncovered);
-    hand.RearrangeCardsOnHand(nullptr, {});
+    ReturnCardToDiscardAnimationUndo(target.thrownCard, uncovered);
     co_await Seconds(AfterOpponentsDiscard);
-
-    UndoDraw(hand, target, nullptr);
+    UndoDraw(*uiPlayers.opponent, target, nullptr);
     co_await Seconds(AfterOpponentsDraw);
 }
 
 void UIManager::UndoPlayerMove(const Move& target, const CardPtr& uncovered, Callback then) {
     if (target.getCardFrom == CardSource::Passed) return then();
-    UIPlayer& hand = *uiPlayers.user;
-    if (!target.thrownCard) return UndoDraw(hand, target, std::move(then));
+    if (!target.thrownCard) return UndoDraw(*uiPlayers.user, target, std::move(then));
 
-    Dealer& dealer = Game::Manager().dealer;
+    Dealer& dealer = TheDealer();
     dealer.GivePlayedCardToPlayerIngoringGameFlow(target.thrownCard);
     if (target.getCardFrom == CardSource::DiscardPile) dealer.ReturnPlayer(Seat::User).SetNewestCard(target.tableCard);
+    DealCardFromDiscardUndoAnimation(target.thrownCard, uncovered, std::move(then));
+}
 
+void UIManager::ReturnCardToDiscardAnimationUndo(const CardPtr& card, const CardPtr& uncovered) {
+    TakeDiscardBack(*uiPlayers.opponent, card, uncovered);
+    uiPlayers.opponent->RearrangeCardsOnHand(nullptr, {});
+}
+
+void UIManager::DealCardFromDiscardUndoAnimation(const CardPtr& card, const CardPtr& uncovered, Callback then) {
+    TakeDiscardBack(*uiPlayers.user, card, uncovered);
+    auto onArrival = Guarded([this, then = std::move(then)] { DealCardFromDiscardUndoAnimationEnd(then); });
+    uiPlayers.user->RearrangeCardsOnHand(std::move(onArrival), {});
+}
+
+void UIManager::DealCardFromDiscardUndoAnimationEnd(const Callback& then) {
+    AwaitDiscard();
+    then();
+}
+
+void UIManager::TakeDiscardBack(UIPlayer& hand, const CardPtr& card, const CardPtr& uncovered) {
     Norvik::PlaySound(Norvik::SoundEffect::Draw);
-    hand.TakeCardInHand(*discardCardsRect, target.thrownCard, 0, Side::Face);
+    hand.TakeCardInHand(*discardCardsRect, card, static_cast<int>(hand.playerCards.size()), Side::Face);
     PlayCardOnTable(uncovered);
-    hand.RearrangeCardsOnHand(Guarded([this, then = std::move(then)] {
-                                  AwaitDiscard();
-                                  then();
-                              }),
-                              {});
 }
 
 void UIManager::UndoDraw(UIPlayer& hand, const Move& target, Callback then) {

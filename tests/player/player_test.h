@@ -15,6 +15,7 @@
 #include "session/launched_game_info.h"
 #include "support/app_test.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
+#include "support/log_texts.h"
 
 namespace Norvik {
 
@@ -53,11 +54,6 @@ protected:
             values[name] = value;
         }
         return values;
-    }
-
-    /// How many records of this run's log hold the text.
-    static long TimesLogged(std::string_view text) {
-        return std::ranges::count_if(Debug::Logs(), [&](const Log& record) { return Contains(record.Message, text); });
     }
 
     /// Reports one whole game to the statistics.

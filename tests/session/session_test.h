@@ -1,13 +1,13 @@
 #pragma once
 
 #include "backend/services.h"
-#include "foundation/logging/debug.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/json.h"
 #include "platform/io/preferences.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
 #include "support/app_test.h"
+#include "support/log_texts.h"
 
 namespace Norvik {
 
@@ -43,11 +43,6 @@ protected:
         Preferences::SetInt(NorvikAdapter::GetGameModePendingAlias(mode), flag);
     }
     static bool OnScreen(std::string_view name) { return !Sight::Find(name).empty(); }
-
-    static int TimesLogged(std::string_view text) {
-        return static_cast<int>(
-            std::ranges::count_if(Debug::Logs(), [&](const Log& record) { return Contains(record.ToString(), text); }));
-    }
 };
 
 }  // namespace Norvik

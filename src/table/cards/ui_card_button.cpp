@@ -77,7 +77,11 @@ void UICardButton::FlipCard(bool up) {
     Tween::CancelAll(contents);
     const float seconds = speed.flipDuration;
     Tween::Flip(contents, 90, seconds).Delayed(FlipDelay).OnComplete([this, up, seconds] {
-        up&& shownCard ? ShowCard(*shownCard) : FaceDown();
+        if (up && shownCard) {
+            ShowCard(*shownCard);
+        } else {
+            FaceDown();
+        }
         Tween::Flip(contents, 0, seconds);
     });
 }

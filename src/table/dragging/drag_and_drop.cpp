@@ -34,7 +34,11 @@ void DragAndDrop::OnDragEnd(const PointerEvent&) {
     endDrag.Raise();
     // The turn may have ended under the finger.
     const Ref<IDropableItem> dropableItem = GetObject().Get<IDropableItem>();
-    dropSucceed&& IsEnabled() ? dropableItem -> OnDropSucceed() : dropableItem->OnDropFailed();
+    if (dropSucceed && IsEnabled()) {
+        dropableItem->OnDropSucceed();
+    } else {
+        dropableItem->OnDropFailed();
+    }
     Console::Log("OnEndDrag");
 }
 

@@ -12,17 +12,17 @@ namespace Norvik::inline Animations {
 Task<> AnimationController::PlayEndAnimation(AnimType animType, std::string customMsg,
                                              std::string customMsgAdditional) {
     if (animType == AnimType::WinRound || animType == AnimType::WinGame) {
-        return Spawn(GetObject(), WinEndAnimationView)->Init(animType, customMsg, customMsgAdditional).Play();
+        return Spawn(GetObject(), WinEndAnimationTemplate)->Init(animType, customMsg, customMsgAdditional).Play();
     }
     if (customMsg.empty()) customMsg = NV_LocalizationController::GetString("NV_EndAnimation_Lose_Message");
     if (customMsgAdditional.empty()) {
         customMsgAdditional = NV_LocalizationController::GetString("NV_EndAnimation_Lose_Message_Additional");
     }
-    return Spawn(GetObject(), LoseEndAnimationView)->Init(animType, customMsg, customMsgAdditional).Play();
+    return Spawn(GetObject(), LoseEndAnimationTemplate)->Init(animType, customMsg, customMsgAdditional).Play();
 }
 
 Task<int> AnimationController::PlayWinRewardAnimation(int gemsToReward, int extraGems) {
-    return Spawn(GetObject(), GemRewardAnimationView)->Play(gemsToReward, extraGems);
+    return Spawn(GetObject(), WinRewardAnimationTemplate)->Play(gemsToReward, extraGems);
 }
 
 View AnimationControllerView(AnimationController& /*controller*/) {

@@ -67,7 +67,7 @@ View Cloud(LoseEndAnimation& lose, Vec2 place, float width, Times drift) {
 
 }  // namespace
 
-View WinEndAnimationView(WinEndAnimation& win) {
+View WinEndAnimationTemplate(WinEndAnimation& win) {
     constexpr Vec2 Middle{0, 76};
     constexpr Times Exit{2.5F, 2.8F};
     const Vec2 belowScreen{0, -660};
@@ -100,7 +100,7 @@ View WinEndAnimationView(WinEndAnimation& win) {
         .Bind(win.Background);
 }
 
-View LoseEndAnimationView(LoseEndAnimation& lose) {
+View LoseEndAnimationTemplate(LoseEndAnimation& lose) {
     constexpr Times Exit{2, 2.3F};
     const Color unseen = Palette::OnFeltMuted.WithAlpha(0);
 

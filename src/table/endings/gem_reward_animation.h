@@ -51,6 +51,6 @@ private:
     float scale = 1;
 };
 
-View GemRewardAnimationView(GemRewardAnimation& reward);
+View WinRewardAnimationTemplate(GemRewardAnimation& reward);
 
 }  // namespace Norvik::inline Animations

@@ -18,7 +18,7 @@ View Fading(View button) {
 }  // namespace
 
 /// The gems become the first children, so the backdrop is the root's own picture.
-View GemRewardAnimationView(GemRewardAnimation& reward) {
+View WinRewardAnimationTemplate(GemRewardAnimation& reward) {
     reward.GemTemplate = [] { return Gem(44); };
     const auto line = [](const TextStyle& style, LocalizationKeyGroup key = {}) {
         return Localized(style.Centered(), std::move(key)).Size(372, 40).OneLine();

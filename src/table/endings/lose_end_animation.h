@@ -22,6 +22,6 @@ private:
     static void AnimateItem(const EndAnimationEntity& item);
 };
 
-View LoseEndAnimationView(LoseEndAnimation& lose);
+View LoseEndAnimationTemplate(LoseEndAnimation& lose);
 
 }  // namespace Norvik::inline Animations

@@ -27,6 +27,6 @@ private:
     float StartPlay() override;
 };
 
-View WinEndAnimationView(WinEndAnimation& win);
+View WinEndAnimationTemplate(WinEndAnimation& win);
 
 }  // namespace Norvik::inline Animations

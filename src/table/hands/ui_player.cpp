@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "table/glow.h"
 #include "table/ui_manager.h"
+#include "table/the_dealer.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ UIManager& UIPlayer::Table() const {
 }
 
 const Cards& UIPlayer::EnginesHand() const {
-    return Game::Manager().dealer.ReturnPlayer(seat).hand;
+    return TheDealer().ReturnPlayer(seat).hand;
 }
 
 UIPlayer::CardViews UIPlayer::AllViews() const {

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "game/game.h"
 #include "table/history/history_card.h"
+#include "table/the_dealer.h"
 
 namespace {
 
 const Moves& History() {
-    return Game::Manager().dealer.playersMoves();
+    return TheDealer().playersMoves();
 }
 
 int LastPage() {

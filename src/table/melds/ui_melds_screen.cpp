@@ -4,13 +4,13 @@
 
 #include "foundation/logging/debug.h"
 #include "game/comparers.h"
-#include "game/game.h"
 #include "game/rules.h"
 #include "session/norvik_adapter.h"
 #include "table/hands/ui_player.h"
 #include "table/ui_manager.h"
 #include "ui/bundles/audio_clip_ab.h"
 #include "ui/localization/localization_controller.h"
+#include "table/the_dealer.h"
 
 using namespace Norvik;
 
@@ -19,10 +19,6 @@ namespace {
 constexpr double BeforeFirstTotal = 0.2;
 constexpr double BetweenTotals = 0.5;
 constexpr double AfterTotals = 1.5;
-
-Dealer& TheDealer() {
-    return Game::Manager().dealer;
-}
 
 void LogStep(std::string_view step) {
     Debug::LogFormat("Time  {0} {1}", step, static_cast<float>(Time::Game()));

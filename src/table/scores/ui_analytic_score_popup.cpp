@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "game/game.h"
 #include "game/rules.h"
 #include "platform/core/enum_names.h"
+#include "table/the_dealer.h"
 
 namespace {
-
-const Dealer& TheDealer() {
-    return Game::Manager().dealer;
-}
 
 const std::vector<PlayerScore>& Lines() {
     return TheDealer().scoreCalculator().ReturnAllScores();

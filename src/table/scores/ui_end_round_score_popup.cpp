@@ -3,6 +3,7 @@
 #include "analytics/attribution/appsflyer_invite_controller.h"
 #include "foundation/colors/color_components.h"
 #include "game/game.h"
+#include "table/the_dealer.h"
 
 using namespace Norvik;
 
@@ -53,7 +54,7 @@ void UIEndRoundScorePopUp::OnBeforeHide() {
 
 /// Only the winner of a round scores, so the last round's winner has won the game.
 void UIEndOfGameScorePopUp::UpdateTitle() {
-    const PlayerScore last = Game::Manager().dealer.scoreCalculator().ReturnLastScore();
+    const PlayerScore last = TheDealer().scoreCalculator().ReturnLastScore();
     const bool isWon = last.scores.user > last.scores.opponent;
     diamondImage->SetActive(isWon);
     resultText->Set("GM_ScorePopUp_Result_Final", last.overallScores.user, last.overallScores.opponent);
