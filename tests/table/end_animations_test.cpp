@@ -40,13 +40,20 @@ TEST_P(EndAnimationsTest, AWonGameIsCelebratedAndPaidWithItsVideo) {
 }
 
 TEST_P(EndAnimationsTest, AnAnimationThatFailsStillEndsAndPaysTheGame) {
-    for (const char* animation : {"WinAnimation", "GemReward"}) {
+    // The loss of the whole cancels it, and that of a part makes it throw.
+    const std::pair<const char*, const char*> losses[]{{"WinAnimation", "WinAnimation"},
+                                                       {"WinAnimation", "WinAnimation/Logo"},
+                                                       {"GemReward", "GemReward"},
+                                                       {"GemReward", "GemReward/Continue"}};
+    for (const auto& [animation, lost] : losses) {
         WinTheGame();
         const int gems = Norvik::NorvikAdapter::GetMainCurrency().amount();
         Until(animation);
-        Object::FindInScene(animation)->Destroy();
-        Until("EndOfGame");
-        EXPECT_EQ(Norvik::NorvikAdapter::GetMainCurrency().amount(), gems + 10);
+        Object::FindInScene(lost)->Destroy();
+        Run("until EndOfGame
+ wait 1");
+        EXPECT_FALSE(Object::FindInScene(animation)) << lost;
+        EXPECT_EQ(Norvik::NorvikAdapter::GetMainCurrency().amount(), gems + 10) << lost;
         driver.Quit();
     }
 }

@@ -46,7 +46,7 @@ Task<int> GemRewardAnimation::Play(int gemsToAward, int extra) {
     BonusMessage->Set("NV_EndGame_Reward_Bonus_Message", extraGems);
     GemCountText->SetText(GemCountStr());
 
-    Start(gemsToAward);
+    co_await Start(gemsToAward);
     co_await Until([this] { return closed; });
     GetObject().Destroy();
     co_return gemAwarded;
