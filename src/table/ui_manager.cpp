@@ -169,7 +169,7 @@ void UIManager::QuitGame() {
     Game& game = Game::Manager();
     Dealer& dealer = game.dealer;
     dealer.SaveCurrentState();
-    if (!dealer.HasGameEnded()) {
+    if (!dealer.scoreCalculator().CheckIfGameEnded()) {
         NorvikAdapter::instance().OnGameAborted(game.GameTypeName(), dealer.lastRound(), dealer.playerScore());
     }
     StateManager::instance().SetState<HomeState>();

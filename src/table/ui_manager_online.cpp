@@ -2,6 +2,7 @@
 #include "session/online/online_multiplayer_controller.h"
 #include "table/scene/table_layout.h"
 #include "table/ui_manager.h"
+#include "table/the_dealer.h"
 
 using namespace Norvik;
 
@@ -9,6 +10,11 @@ namespace {
 
 void MoveTo(Button& button, const Button& other) {
     button.GetObject().SetAnchoredPosition(other.GetObject().AnchoredPosition());
+}
+
+/// An online game is never continued, so whoever left it now would go without its prize.
+bool IsPrizeOutstanding() {
+    return TheDealer().scoreCalculator().CheckIfGameEnded() && !TheDealer().HasGameEnded();
 }
 
 }  // namespace
@@ -24,7 +30,7 @@ void UIManager::PrepareOnlineGame() {
 
     if (const auto topBar = TopMenuBar::instance()) {
         topBar->SetHomeButtonListener([quit = Guarded([this] { QuitGame(); })] {
-            NV_OnlineMultiplayerController::instance().RequestBackToHome(quit);
+            if (!IsPrizeOutstanding()) NV_OnlineMultiplayerController::instance().RequestBackToHome(quit);
         });
     }
 }

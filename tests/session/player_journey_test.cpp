@@ -15,6 +15,17 @@ protected:
     }
 };
 
+TEST_F(PlayerJourneyTest, ANewPlayersFirstWinIsCreditedAndKept) {
+    Run("until PlayComputer\nexpect GemCount 50");
+    for (int match = 0; Count(Statistic::GamesWon) == 0; ++match) {
+        ASSERT_LT(match, 8);
+        ASSERT_EQ(Gems(), 50) << "a lost match has paid";
+        Run("play 1");
+    }
+    Run("expect GemCount 60\nrestart\nuntil PlayComputer\nexpect GemCount 60");
+    EXPECT_EQ(Count(Statistic::GemsWon), 10);
+}
+
 TEST_F(PlayerJourneyTest, AGameLeftInMidRoundIsFoundAsItWasAndTomorrowBringsTheBonus) {
     Run("until PlayComputer\ntap PlayComputer\ntap NewGame\nuntil GamePlay\nwait 15");
     ASSERT_TRUE(NorvikAdapter::GameModeHasPendingState(Computer));

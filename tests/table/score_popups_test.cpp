@@ -31,6 +31,15 @@ TEST_P(ScorePopUpsTest, TheSheetShowsZerosBeforeAnyScore) {
     EXPECT_FALSE(IsEnabled("Previous") || IsEnabled("Next"));
 }
 
+TEST_P(ScorePopUpsTest, AGameLeftAtARoundsEndContinuesAtItsScore) {
+    Continue({.state = RoundState::RoundOver, .totals = {42, 27}});
+    Await("EndOfRound", "continued-at-score");
+    ExpectLine("Total", "Total", {42, 27});
+    Tap("EndOfRound/Continue");
+    AwaitTurn();
+    Run("expect UserScore 42\n expect OpponentScore 27");
+}
+
 TEST_P(ScorePopUpsTest, RestartingALostRoundTakesItsScoreBack) {
     Continue(Undercut());
     Run("tap Knock\n until EndOfRound\n wait 0.5\n expect OpponentScore 55\n tap RestartRound");

@@ -175,6 +175,10 @@ TEST_F(TableTest, HomeReportsAnAbortOnlyWhileTheGameIsOn) {
     ASSERT_TRUE(TheDealer().HasGameEnded());
     Run("tap TopBar/Menu\n tap MenuHome\n until Home");
     EXPECT_EQ(aborts(), 1);
+
+    Continue({.user = "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S KH", .totals = {99, 0}});
+    Run("tap Gin\n tap TopBar/Menu\n tap MenuHome\n until Home");
+    EXPECT_EQ(aborts(), 1) << "the game was decided, though not yet announced";
 }
 
 }  // namespace

@@ -58,6 +58,21 @@ TEST_F(OnlineMatchTest, EachNewGameCostsItsFeeAndOnlyAWinPays) {
     Run("tap OnlineIntro/Close\nwait 1\ntap NewGame\nuntil OnlineIntro");
 }
 
+TEST_F(OnlineMatchTest, ADecidedGameIsNotLeftBeforeItIsSettled) {
+    BeginPlay();
+    Rules::SetWinningScore(1);
+    AwaitUsersTurn();
+    TheDealer().ResolveTrick(std::nullopt);
+    ASSERT_TRUE(TheDealer().scoreCalculator().CheckIfGameEnded());
+    Run("tap TopBar/Menu\ntap MenuHome");
+
+    const bool won = PlayUpTo(1);
+    EXPECT_EQ(Facade().launchedGame.gameType, GameStartedType::Online);
+    Run("tap TopBar/Menu\ntap MenuHome");
+    ExpectOver((won ? Prize : 0) - Fee);
+    EXPECT_EQ(Count(Statistic::GamesAborted), 0);
+}
+
 TEST_F(OnlineMatchTest, TheTimerRestsBetweenTwoRounds) {
     BeginPlay();
     Rules::SetWinningScore(500);
