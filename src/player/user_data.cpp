@@ -1,5 +1,6 @@
 #include "player/user_data.h"
 
+#include <algorithm>
 #include <map>
 
 #include "analytics/analytics_manager.h"
@@ -172,7 +173,11 @@ void UserData::UpdateUserInventory(const Backend::GetUserInventoryResult& result
 
 void UserData::CheckWalletAgainstPlayfabCurrentValue(VirtualCurrency& currency, int playfabAmount) {
     const int expected = currency.amount() - currency.amountUnsynced;
-    if (playfabAmount > expected) {
+    const std::vector<int> unanswered = std::exchange(currency.unansweredPushes, {});
+    if (std::ranges::count(unanswered, playfabAmount - expected) > 0) {
+        currency.amountUnsynced -= playfabAmount - expected;
+        wallet().Save();
+    } else if (playfabAmount > expected) {
         currency.SetAmount(playfabAmount + currency.amountUnsynced);
         wallet().Save();
     } else if (playfabAmount < expected) {

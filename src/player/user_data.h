@@ -57,7 +57,8 @@ public:
 
     static void GetUserInventory(bool silent);
     static void UpdateUserInventory(const Backend::GetUserInventoryResult& result);
-    /// Gems that only the server holds are credited. Gems that it lacks are logged, and stay with the player.
+    /// Gems that only the server holds are credited. Gems that it lacks are logged, and stay with the player. A
+    /// difference that an unanswered push explains is neither: that push has arrived.
     static void CheckWalletAgainstPlayfabCurrentValue(VirtualCurrency& currency, int playfabAmount);
 
     static void AddConnectedAchievementToStatistic(const NV_Achievement& achievement,

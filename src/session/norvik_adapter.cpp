@@ -66,8 +66,12 @@ const NV_GameOptionsScriptable& NorvikAdapter::norvikOptions() {
 
 const std::vector<NV_MenuButtonEntry>& NorvikAdapter::menuSceneButtonsOrder() {
     if (!_menuSceneButtonsOrder) {
-        _menuSceneButtonsOrder = NV_RemoteConfigController::instance().GetRCValueForObject<std::vector<NV_MenuButtonEntry>>(RCNorvikInternal::RCNV_HOME_BTNS_ORDER);
-        if (_menuSceneButtonsOrder->empty()) _menuSceneButtonsOrder = NV_GameSettings::mainMenuButtonsOrder();
+        _menuSceneButtonsOrder = NV_RemoteConfigController::instance().GetRCValueForObject(
+            RCNorvikInternal::RCNV_HOME_BTNS_ORDER, NV_GameSettings::mainMenuButtonsOrder());
+        if (std::ranges::none_of(*_menuSceneButtonsOrder, &NV_MenuButtonEntry::StartsAGame)) {
+            Debug::LogError("The remote order of the home buttons leaves no way to play", this);
+            _menuSceneButtonsOrder = NV_GameSettings::mainMenuButtonsOrder();
+        }
     }
     return *_menuSceneButtonsOrder;
 }

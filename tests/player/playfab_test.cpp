@@ -169,6 +169,25 @@ TEST_F(PlayFab, ABalanceReadBesideAPushIsIgnored) {
     EXPECT_EQ(Gems().amount(), 35) << "the gems were credited twice";
 }
 
+TEST_F(PlayFab, APushWhoseAnswerIsLostCountsOnce) {
+    LogIn();
+    const auto transport = std::make_shared<LateAnswers>();
+    transport->call = "AddUserVirtualCurrency";
+    Web::SetTransport(transport);
+    Wallet().AddToCurrency("GE", 10, true);
+    Pass(0.2);
+    ASSERT_EQ(ServerGems(), 60);
+
+    Reopen();
+    LogIn();
+    for (int push = 0; push < 2; ++push) {
+        Wallet().ForceSync();
+        Pass(2);
+    }
+    EXPECT_EQ(Gems().amount(), 60);
+    EXPECT_EQ(ServerGems(), 60);
+}
+
 TEST_F(PlayFab, GemsGrantedOnTheServerArriveAtStartUp) {
     LogIn();
     Await(Services().playFab.AddUserVirtualCurrency({"GE", 30}));

@@ -38,7 +38,7 @@ TEST_F(HomeTest, BadEntriesAreSkippedAndTheRestIsBuilt) {
 }
 
 TEST_F(HomeTest, AnUnreadableOrderGivesWayToTheSettings) {
-    for (const char* text : {"", "null", "[]", "[{]", "{\"alias\": 1}"}) {
+    for (const char* text : {"", "null", "[{]", "[]", R"([{"alias": "9"}])", "{\"alias\": 1}"}) {
         Config("RCNV_HOME_BTNS_ORDER", text);
         Restart();
         OpenHome();

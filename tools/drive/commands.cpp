@@ -5,7 +5,9 @@ void AddInput(Repertoire& repertoire);
 void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
 void AddMelds(Repertoire& repertoire);
+void AddMonkey(Repertoire& repertoire);
 void AddPlay(Repertoire& repertoire);
+void AddPlayer(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
 
 Repertoire FullRepertoire() {
@@ -14,7 +16,9 @@ Repertoire FullRepertoire() {
     AddLifecycle(repertoire);
     AddLooking(repertoire);
     AddMelds(repertoire);
+    AddMonkey(repertoire);
     AddPlay(repertoire);
+    AddPlayer(repertoire);
     AddServices(repertoire);
     return repertoire;
 }

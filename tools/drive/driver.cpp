@@ -49,6 +49,7 @@ void Driver::RunScript(std::istream& script, std::string_view scriptName) {
 
 void Driver::Launch() {
     if (app) return;
+    firstSeed = FirstSeed();
     if (options.app.dataDir.empty()) options.app.dataDir = temporaryData.emplace().Root();
 
     const auto prepare = [this] {

@@ -42,6 +42,9 @@ public:
     void Quit();
     void Restart(double daysLater = 0);
 
+    /// The seed of the first launch, from which those of the restarts follow.
+    std::uint64_t FirstSeed() const { return firstSeed.value_or(options.seed); }
+
     void Print(std::string_view line);
 
     /// Changes hold from the next launch.
@@ -57,6 +60,7 @@ private:
 
     std::ostream& output;
     std::optional<TemporaryFolder> temporaryData;
+    std::optional<std::uint64_t> firstSeed;
     std::vector<std::string> unhandled;
     std::unique_ptr<App> app;
     bool started = false;

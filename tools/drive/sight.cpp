@@ -129,6 +129,10 @@ std::vector<Sighting> Find(const Object& wanted) {
     return FindIf([&](const Object& object) { return &object == &wanted; });
 }
 
+std::vector<Sighting> Controls() {
+    return FindIf(HandlesTouches);
+}
+
 std::vector<std::string> TextsIn(const Object& object) {
     std::vector<std::string> texts;
     ForEachShown([&](Widget& widget, const Rect&) {

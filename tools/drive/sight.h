@@ -25,6 +25,9 @@ std::vector<Sighting> Find(std::string_view name);
 /// That object, or nothing.
 std::vector<Sighting> Find(const Object& object);
 
+/// Whatever answers a touch, covered or not; the top-most first.
+std::vector<Sighting> Controls();
+
 /// The texts that show in an object, without their tags.
 std::vector<std::string> TextsIn(const Object& object);
 

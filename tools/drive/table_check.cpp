@@ -1,6 +1,7 @@
 #include "drive/table_check.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,19 @@ void Compare(std::string_view what, const std::string& shown, const std::string&
     if (shown != actual) throw DriveError(fmt::format(R"({} shows "{}", but is "{}")", what, shown, actual));
 }
 
+void CheckPack(const Dealer& dealer) {
+    const GameSnapshot position = dealer.TakeSnapshot();
+    std::vector<std::string> names;
+    for (const Cards& cards :
+         {position.deck.remainingCards(), position.playedCards, position.hands.user, position.hands.opponent}) {
+        for (const CardPtr& card : cards) names.push_back(NotationOf(*card));
+    }
+    const std::set<std::string> distinct(names.begin(), names.end());
+    if (names.size() != Deck::number_of_cards || distinct.size() != names.size()) {
+        throw DriveError(fmt::format("there are {} cards, {} of them distinct", names.size(), distinct.size()));
+    }
+}
+
 }  // namespace
 
 UIManager* CurrentTable() {
@@ -45,6 +59,7 @@ void CheckCardsOnScreen(const UIManager& table) {
     const auto back = [](const CardPtr&) { return BackAddress(Seat::Opponent).spriteABAlias; };
     const CardPtr top = dealer.LastPlayedCard();
 
+    CheckPack(dealer);
     Compare("the user's hand", PicturesIn(*table.uiPlayers.user), NotationOf(user.hand));
     Compare("the opponent's hand", PicturesIn(*table.uiPlayers.opponent),
             Join(dealer.ReturnPlayer(Seat::Opponent).hand, " ", back));

@@ -148,7 +148,14 @@ Task<> PlayfabSyncer::SyncWallet(bool silent, bool forceSync) {
 
 Task<bool> PlayfabSyncer::SyncCurrency(VirtualCurrency* currency) {
     if (currency->synced()) co_return false;
-    const auto result = co_await ChangeBalance(currency->shortCode, currency->amountUnsynced);
+    const int change = currency->amountUnsynced;
+    const bool isRepeat = std::ranges::count(currency->unansweredPushes, change) > 0;
+    if (!isRepeat) {
+        currency->unansweredPushes.push_back(change);
+        UserData::wallet().Save();
+    }
+    const auto result = co_await ChangeBalance(currency->shortCode, change);
+    if (!isRepeat) std::erase(currency->unansweredPushes, change);
     currency->amountUnsynced -= result.BalanceChange;
     UserData::CheckWalletAgainstPlayfabCurrentValue(*currency, result.Balance);
     co_return true;

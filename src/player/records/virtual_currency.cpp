@@ -1,5 +1,7 @@
 #include "player/records/virtual_currency.h"
 
+#include <algorithm>
+
 #include "platform/core/json.h"
 #include "session/norvik_adapter.h"
 
@@ -11,8 +13,9 @@ void VirtualCurrency::SetAmount(int amount) {
 }
 
 void VirtualCurrency::ModifyCurrencyAmount(int change) {
-    amountUnsynced += change;  // first, so that no listener sees the two out of step
-    SetAmount(balance + change);
+    const auto target = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + change, -Limit, Limit));
+    amountUnsynced += target - balance;  // first, so that no listener sees the two out of step
+    SetAmount(target);
 }
 
 void to_json(Json& json, const VirtualCurrency& currency) {
@@ -20,6 +23,7 @@ void to_json(Json& json, const VirtualCurrency& currency) {
             {"shortCode", currency.shortCode},
             {"amount", currency.balance},
             {"amountUnsynced", currency.amountUnsynced}};
+    if (!currency.unansweredPushes.empty()) json["unansweredPushes"] = currency.unansweredPushes;
 }
 
 void from_json(const Json& json, VirtualCurrency& currency) {
@@ -27,6 +31,7 @@ void from_json(const Json& json, VirtualCurrency& currency) {
     ReadField(json, "shortCode", currency.shortCode);
     ReadField(json, "amount", currency.balance);
     ReadField(json, "amountUnsynced", currency.amountUnsynced);
+    ReadField(json, "unansweredPushes", currency.unansweredPushes);
 }
 
 }  // namespace Norvik

@@ -2,10 +2,19 @@
 
 #include "foundation/settings/game_settings.h"
 #include "foundation/settings/settings_field.h"
+#include "platform/core/strings.h"
 
 namespace Norvik {
 
 JSON_RECORD(NV_MenuButtonEntry, buttonType, alias, optionalParameters)
+
+bool NV_MenuButtonEntry::StartsAGame() const {
+    const auto& modes = NV_GameSettings::gameButtons();
+    const int index = ParseInt(alias).value_or(-1);
+    if (buttonType != NV_MainMenu_ButtonType::GameButton || index < 0 || index >= std::ssize(modes)) return false;
+    const MainMenuGameButton& mode = modes[static_cast<std::size_t>(index)];
+    return !mode.isContinue && mode.gameType != GameStartedType::Online;
+}
 
 void from_json(const Json& json, ButtonAppearance& appearance) {
     ReadField(json, "backgroundAddress", appearance.backgroundAddress);

@@ -26,6 +26,9 @@ struct NV_MenuButtonEntry {
     /// For a game button, an index into `gameButtons`; otherwise the name of a member of the kind's enumeration.
     std::string alias;
     std::string optionalParameters;
+
+    /// Whether it starts a game that needs neither a connection nor gems.
+    bool StartsAGame() const;
 };
 
 struct ButtonAppearance {

@@ -1,3 +1,5 @@
+#include "drive/topics/play.h"
+
 #include <array>
 
 #include <fmt/format.h>
@@ -7,6 +9,7 @@
 #include "game/card_notation.h"
 #include "game/game.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
 #include "session/norvik_adapter.h"
 #include "table/ui_manager.h"
@@ -20,7 +23,7 @@ constexpr std::array KnownButtons{// Consent and questions
                                   // On with the game
                                   "Continue", "ContinueGame", "NewGame", "MenuHome",
                                   // Whatever else is open
-                                  "CloseAd", "CancelPurchase", "Close", "btnClose", "Blocker",
+                                  "CloseAd", "ShareDone", "CancelPurchase", "Close", "btnClose", "Blocker", "MenuBackdrop",
                                   // The home screen
                                   "PlayComputer"};
 
@@ -43,6 +46,16 @@ bool IsInReach(std::string_view name) {
 
 bool HasMatchEnded() {
     return Game::HasManager() && Game::Manager().dealer.HasGameEnded();
+}
+
+void TapKnownButton(Driver& driver) {
+    // The search for an opponent ends by itself, and closing it would call the game off.
+    if (IsInReach("Matchmaking/Proceed")) return;
+    // After an online match, "New game" would offer another of those.
+    const bool leavesOnlineMatch = HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType ==
+                                                          Norvik::GameStartedType::Online;
+    if (leavesOnlineMatch && !IsInReach("MenuHome") && TapIfInReach(driver, "TopBar/Menu")) return;
+    std::ignore = std::ranges::any_of(KnownButtons, [&](const char* name) { return TapIfInReach(driver, name); });
 }
 
 /// A control, and where to drag it, if it can be dragged.
@@ -80,16 +93,16 @@ private:
                 lastMove = Time::Real();
             } else if (Time::Real() - lastMove > LongestStall) {
                 throw DriveError(
-                    fmt::format("no move could be made for {} s (scene {})", LongestStall, Scenes::ActiveName()));
+                    fmt::format("no move could be made for {} s (scene {}), with this on the screen:\n{}", LongestStall, Scenes::ActiveName(), Join(Sight::Tree(), "\n")));
             } else {
-                TapKnownButton();
+                TapKnownButton(driver);
                 std::ignore = driver.WaitFor(isDone, GlanceSeconds);
             }
         }
     }
 
     bool TryToMove() {
-        const UIManager* table = CurrentTable();
+        const Ref<UIManager> table = CurrentTable();
         if (!table || !table->AwaitsMove()) return false;
         if (TapIfInReach(driver, "Table/Discard")) return true;
 
@@ -101,18 +114,8 @@ private:
             driver.Tap(choice.control);
         }
         const bool liftedACard = !Sight::Find("Table/Discard").empty();
-        if (table->AwaitsMove() && !liftedACard) throw DriveError(choice.control + " did not answer");
+        if (table && table->AwaitsMove() && !liftedACard) throw DriveError(choice.control + " did not answer");
         return true;
-    }
-
-    void TapKnownButton() {
-        // The search for an opponent ends by itself, and closing it would call the game off.
-        if (IsInReach("Matchmaking/Proceed")) return;
-        // After an online match, "New game" would offer another of those.
-        const bool leavesOnlineMatch = HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType ==
-                                                              Norvik::GameStartedType::Online;
-        if (leavesOnlineMatch && !IsInReach("MenuHome") && TapIfInReach(driver, "TopBar/Menu")) return;
-        std::ignore = std::ranges::any_of(KnownButtons, [&](const char* name) { return TapIfInReach(driver, name); });
     }
 
     Driver& driver;
@@ -127,6 +130,13 @@ void Play(Driver& driver, ScriptLine& line) {
 }
 
 }  // namespace
+
+void TapOnwards(Driver& driver) {
+    const UIManager* table = CurrentTable();
+    const bool moved = table && table->AwaitsMove() &&
+                       (TapIfInReach(driver, "Table/Discard") || TapIfInReach(driver, ChooseMove(*table).control));
+    if (!moved) TapKnownButton(driver);
+}
 
 void AddPlay(Repertoire& repertoire) {
     repertoire.commands["play"] = {"MATCHES", Play};

@@ -1,0 +1,108 @@
+#include <poll.h>
+#include <sys/inotify.h>
+
+#include "app/robustness/drive_process.h"
+#include "app/robustness/robustness_test.h"
+#include "backend/services.h"
+#include "foundation/logging/debug.h"
+#include "platform/scene/scenes.h"
+
+namespace {
+
+constexpr int Kills = 4;
+
+/// A line that the command `watch` printed.
+struct Progress {
+    explicit Progress(const std::string& line) {
+        std::istringstream words(line);
+        std::string name;
+        if (!(words >> name >> playerId) || name != "player") throw std::runtime_error(line);
+        for (int count = 0; words >> name >> count;) counts[name] = count;
+    }
+
+    std::string playerId;
+    std::map<std::string, int> counts;
+};
+
+/// The scripts spend no gems, so nothing that `watch` prints may ever go down.
+class KillTest : public RobustnessTest {
+protected:
+    /// Kills the app within the first `steps` steps of its writing to that folder, counted from the script's `watch`.
+    /// A moment on the clock would seldom fall between two files that belong together.
+    Progress RunAndKill(const std::string& script, const Path& folder, int steps) {
+        driver.Quit();
+        Files::CreateFolder(folder);
+        DriveProcess process({"--data-dir", data->Root(), "--seed", std::to_string(random.Next())}, script);
+        Progress latest(process.ReadLine().value_or("nothing was printed"));
+
+        AwaitWriting(process, folder, random.Range(1, steps));
+        process.Kill();
+        for (const std::string& line : process.RemainingLines()) latest = Progress(line);
+        return latest;
+    }
+
+    static void AwaitWriting(const DriveProcess& process, const Path& folder, int steps) {
+        const FileDescriptor changes(inotify_init1(IN_CLOEXEC));
+        ASSERT_GE(inotify_add_watch(changes.Number(), folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
+        while (steps > 0 && !process.HasEnded()) {
+            pollfd ready{.fd = changes.Number(), .events = POLLIN};
+            if (poll(&ready, 1, 100) <= 0) continue;
+
+            alignas(inotify_event) char events[4096];
+            const auto size = read(changes.Number(), events, sizeof events);
+            for (const char* next = events; next < events + size; --steps) {
+                next += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(next)->len;
+            }
+        }
+    }
+
+    /// Starts the app again, and answers what the player has once it has settled.
+    Progress ExpectNothingLost(const Progress& before) {
+        Run("wait 1");
+        const auto invariants = driver.repertoire.invariants;
+        const Progress after(Split(Run("watch"), '\n').front());
+        driver.repertoire.invariants = invariants;
+
+        EXPECT_EQ(after.playerId, before.playerId);
+        for (const auto& [name, count] : before.counts) EXPECT_GE(after.counts.at(name), count) << name;
+        for (const Norvik::Log& record : Norvik::Debug::Logs()) {
+            EXPECT_FALSE(record.Type == Norvik::LogType::Error || record.Exception) << record.ToString();
+        }
+        return after;
+    }
+};
+
+TEST_F(KillTest, DuringPlayTheGameContinues) {
+    Run("config RCNV_AUTO_CONTINUE_THRESHOLD_MINUTES -9999\ntap PlayComputer\ntap NewGame\nwait 3");
+    for (int kill = 0; kill < Kills; ++kill) {
+        const Progress before = RunAndKill("until GamePlay\nwatch\nplay 9", data->Root(), 250);
+        const Progress after = ExpectNothingLost(before);
+        if (after.counts.at("GamesPlayed") > 0) break;
+        EXPECT_EQ(Scenes::ActiveName(), "GamePlay");
+        EXPECT_EQ(after.counts.at("GamesStarted"), 1);
+    }
+    PlayShortMatch();
+}
+
+TEST_F(KillTest, DuringPurchasesEveryPaidPackArrives) {
+    const std::string purchase = "tap gems_100\ntap Buy\nwait 2\n";
+    for (int kill = 0; kill < Kills; ++kill) {
+        const Progress after =
+            ExpectNothingLost(RunAndKill("tap Gems\nuntil gems_100\nwatch\n" + purchase + purchase, data->Root(), 60));
+        const auto paid = Backend::Services::instance().embedded.database.Integer("SELECT count(*) FROM purchases");
+        EXPECT_GE(after.counts.at("Gems"), 50 + 100 * paid.value());
+    }
+}
+
+TEST_F(KillTest, DuringDownloadsTheThemesCanStillBeHad) {
+    const std::string choose =
+        "tap Customize\ntap Cards/Midnight\ntap Backgrounds/Wine\ntap Avatars/Animals\ntap Sndbackground/Evening\n";
+    for (int kill = 0; kill < Kills; ++kill) {
+        UseNewDataFolder();
+        const std::string script = "tap PlayComputer\ntap NewGame\n" + choose + "watch\ntap Save\nwait 60";
+        ExpectNothingLost(RunAndKill(script, *data / "assetbundles/android", 13));
+        Run(choose + "tap Save\nwait 2\nabsent CustomizationStore\ntap Customize\nuntil Cards/Midnight/Selected");
+    }
+}
+
+}  // namespace
