@@ -12,7 +12,7 @@
 #include "game/recording_session.h"
 #include "platform/core/random.h"
 #include "platform/io/files.h"
-#include "support/prepared_game.h"
+#include "drive/prepared_game.h"
 #include "support/runtime_test.h"
 #include "support/temporary_folder.h"
 

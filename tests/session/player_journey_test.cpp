@@ -1,6 +1,6 @@
 #include "platform/io/data_folder.h"
 #include "session/session_test.h"
-#include "support/prepared_game.h"
+#include "drive/prepared_game.h"
 
 namespace Norvik {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "session/norvik_adapter.h"
 #include "support/app_test.h"
-#include "support/prepared_game.h"
+#include "drive/prepared_game.h"
 #include "table/ui_manager.h"
 
 /// The whole app, at the table. Whenever that comes to wait for the user, the driver checks its cards.

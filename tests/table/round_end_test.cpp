@@ -96,7 +96,7 @@ TEST_P(RoundEndTest, BigGin) {
 TEST_P(RoundEndTest, AnUndercutLosesTheRound) {
     Continue(Undercut());
     Tap("Knock");
-    AwaitVerdict("undercut", "28 for opponent");
+    AwaitVerdict("undercut", "28 for your opponent");
     Run("expect Sum 8 − 5 + 25 undercut");
     Await("LoseAnimation", "round-lost", 1.4);
     Run("expect LoseAnimation/Title Round lost\n expect LoseAnimation/Message Not this time.");

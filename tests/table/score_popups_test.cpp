@@ -21,7 +21,7 @@ TEST_P(ScorePopUpsTest, TheSheetPagesThroughTheRoundsAndReopensAtTheLast) {
     Run("tap Previous\n expect ScoreSheet/Title Round 1");
     ExpectLine("Total", "Total", {42, 27});
     EXPECT_FALSE(IsEnabled("Previous"));
-    Run("tap Expand\n wait 1\n absent ScoreSheet\n tap Scores\n wait 0.5\n expect Pages 2 / 2");
+    Run("tap Expand\n wait 1\n absent ScoreSheet\n tap Scores\n wait 0.5\n expect Pages 2/2");
 }
 
 TEST_P(ScorePopUpsTest, TheSheetShowsZerosBeforeAnyScore) {

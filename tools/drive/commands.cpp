@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 // One for each file in topics/.
+void AddCheck(Repertoire& repertoire);
 void AddInput(Repertoire& repertoire);
 void AddLifecycle(Repertoire& repertoire);
 void AddLooking(Repertoire& repertoire);
@@ -8,10 +9,12 @@ void AddMelds(Repertoire& repertoire);
 void AddMonkey(Repertoire& repertoire);
 void AddPlay(Repertoire& repertoire);
 void AddPlayer(Repertoire& repertoire);
+void AddPosition(Repertoire& repertoire);
 void AddServices(Repertoire& repertoire);
 
 Repertoire FullRepertoire() {
     Repertoire repertoire;
+    AddCheck(repertoire);
     AddInput(repertoire);
     AddLifecycle(repertoire);
     AddLooking(repertoire);
@@ -19,6 +22,7 @@ Repertoire FullRepertoire() {
     AddMonkey(repertoire);
     AddPlay(repertoire);
     AddPlayer(repertoire);
+    AddPosition(repertoire);
     AddServices(repertoire);
     return repertoire;
 }

@@ -70,7 +70,7 @@ View InterstitialPoster() {
 View VideoPoster() {
     return Poster("play_arrow", 96, SystemText("Rewarded video", "Vidéo avec récompense", "Video mit Belohnung"),
                   SystemText("Watch to the end to earn your reward.", "Regardez jusqu’au bout pour la recevoir.",
-                             "Sieh es bis zum Ende an, um sie zu erhalten."));
+                             "Die Belohnung gibt es am Ende."));
 }
 
 struct FullScreenAd {

@@ -7,7 +7,7 @@ namespace Norvik {
 namespace {
 
 View VideoMark() {
-    return Stack({.width = 30, .height = 20}, Icon("play_arrow", Space::L, Palette::Primary))
+    return Stack({.width = 28, .height = 18}, Icon("play_arrow", Space::L, Palette::Primary))
         .Background(Palette::Paper, Radius::Pill);
 }
 
@@ -27,7 +27,7 @@ void CheatButtonCostMarker::OnStart() {
 }
 
 View CheatCostMarkerView(std::string cheatName) {
-    return Template(MarkerView, std::move(cheatName)).At(Anchor::TopRight, {19, 11});
+    return Template(MarkerView, std::move(cheatName)).At(Anchor::TopRight, {17, 7});
 }
 
 }  // namespace Norvik

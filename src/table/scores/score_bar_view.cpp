@@ -12,7 +12,7 @@ View SeatName(Seat seat) {
 }
 
 View Total(Seat seat) {
-    return Label(Type::Figure.In(Palette::OnFelt).Centered(), "0").Name(NameOf(seat) + "Score").OneLine(1).Flex();
+    return Label(Type::Figure.In(Palette::OnFelt).Centered(), "0").Name(NameOf(seat) + "Score").OneLine(0.7F).Flex();
 }
 
 }  // namespace

@@ -89,5 +89,5 @@ void UIAnalyticScorePopUp::UpdateTable() {
 void UIAnalyticScorePopUp::UpdateBtns() {
     leftArrowBtn->SetInteractable(currentScore > 0);
     rightArrowBtn->SetInteractable(currentScore < LastPage());
-    pageText->SetText(Format("{0} / {1}", currentScore + 1, LastPage() + 1));
+    pageText->SetText(Format("{0}/{1}", currentScore + 1, LastPage() + 1));
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/continue_game_prompt.h"
 
+#include "foundation/settings/game_settings.h"
 #include "ui/views/views.h"
 
 namespace Norvik::inline UI {
@@ -60,13 +61,15 @@ View ContinueGamePopupView(NV_ContinueGamePromptPopup& prompt) {
 
 View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
     constexpr float AdHeight = 250;
+    // The picture lies where the ad goes, even a tablet's smaller one, so that the sheet has no hole without an ad.
+    View standIn = Column({.height = AdHeight, .align = Align::Center}, Gap(Space::XXL),
+                          Art(NV_GameSettings::logoAddress()).Size(210, 120));
     prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight);
     return Sheet(
         prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
         VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
             .Flex(),
-        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), View().Height(AdHeight))
-        .Layer(Layers::SheetsWithAds);
+        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), std::move(standIn)).Layer(Layers::SheetsWithAds);
 }
 
 }  // namespace Norvik::inline UI

@@ -95,7 +95,7 @@ View Tappable(std::string name, View view, Ref<LocalizedText> label) {
 }
 
 View GemPrice(Ref<Text>& amount) {
-    return Row({.padding = {0, Space::S, 0, 6}, .gap = 3, .height = 22}, Gem(16),
+    return Row({.padding = {0, 6, 0, Space::XS}, .gap = 2, .height = 18}, Gem(13),
                Label(Type::Badge).OneLine(1).Bind(amount))
         .Background(Palette::PrimaryWash, Radius::Pill);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "drive/inspection.h"
 #include "platform/scene/screen.h"
 #include "support/ui_test.h"
 #include "ui/dialogs/confirmation_prompt.h"
@@ -78,14 +79,7 @@ protected:
 
     void Check(const std::string& name, double settle = 0.5) {
         Wait(settle);
-        for (const auto& root : Object::Roots()) {
-            for (const auto& text : root->GetAllInChildren<Text>()) {
-                if (!text->IsRunning()) continue;
-                EXPECT_FALSE(text->Overflows()) << name << ": " << text->GetText();
-                EXPECT_FALSE(text->GetText().starts_with("NV_") || text->GetText().starts_with("GM_"))
-                    << text->GetText();
-            }
-        }
+        EXPECT_EQ(FlawsOnScreen(), std::vector<std::string>()) << name;
         for (const auto& window : *NV_AbstractShowable::activeWindows) {
             const Rect panel = window->GetObject().Find("Panel")->WorldRect();
             EXPECT_EQ(panel.Intersection(Screen::Bounds().Grown(1)), panel) << name;

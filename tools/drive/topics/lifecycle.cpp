@@ -20,11 +20,17 @@ void SetLocale(Driver& driver, ScriptLine& line) {
     driver.options.locale = Locale::Parse(line.Word());
 }
 
+/// Holds from the next start on.
+void SetRegion(Driver& driver, ScriptLine& line) {
+    driver.options.app.region = line.Word();
+}
+
 }  // namespace
 
 void AddLifecycle(Repertoire& repertoire) {
     repertoire.commands["wait"] = {"SECONDS", Wait};
     repertoire.commands["until"] = {"NAME [SECONDS]", WaitUntil};
     repertoire.commands["locale"] = {"LL[-CC]", SetLocale, Needs::Nothing};
+    repertoire.commands["region"] = {"CC[-RR]", SetRegion, Needs::Nothing};
     repertoire.commands["restart"] = {"[DAYS]", Restart, Needs::Nothing};
 }

@@ -1,4 +1,4 @@
-#include "support/prepared_game.h"
+#include "drive/prepared_game.h"
 
 #include <algorithm>
 #include <stdexcept>

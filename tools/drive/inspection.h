@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What is wrong with the screen as it stands, a line for each: a text key or a placeholder in place of its text, a
+/// label that overflows its box, a picture that was not found, or a control or label that leaves the screen with no
+/// list to scroll it back.
+std::vector<std::string> FlawsOnScreen();
