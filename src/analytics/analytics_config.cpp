@@ -33,12 +33,12 @@ template <class T>
 void from_json(const Json& json, AnalyticsEventConfig<T>& record) {
     record.Event = RequireField<T>(json, "Event");
     ReadField(json, "Single", record.Single);
-    ReadMask(json, "targetServicesMask", record.targetServicesMask);
+    ReadMask(json, "targetServicesMask", record.TargetServices);
 }
 
 static void from_json(const Json& json, AnalyticsPropertyConfig& record) {
     record.Property = RequireField<NV_Analytics_Property>(json, "Property");
-    ReadMask(json, "targetServicesMask", record.targetServicesMask);
+    ReadMask(json, "targetServicesMask", record.TargetServices);
 }
 
 void from_json(const Json& json, AnalyticsConfig& config) {
@@ -47,7 +47,7 @@ void from_json(const Json& json, AnalyticsConfig& config) {
 
     const auto readEvents = [&]<class T>(std::string_view list, EventConfigs<T>& table) {
         ReadTable(json, list, &AnalyticsEventConfig<T>::Event, table);
-        for (const auto& [event, record] : table) config.EventTargets.emplace(NameOf(event), record.targetServicesMask);
+        for (const auto& [event, record] : table) config.EventTargets.emplace(NameOf(event), record.TargetServices);
     };
     readEvents("customEventConfigs", config.CustomEventConfigs);
     readEvents("adEventConfigs", config.AdEventConfigs);
@@ -64,7 +64,7 @@ const AnalyticsConfig& AnalyticsConfig::instance() {
 
 ServiceSet AnalyticsConfig::PropertyTargets(NV_Analytics_Property property) const {
     const auto record = PropertyConfigs.find(property);
-    return record == PropertyConfigs.end() ? ServiceSet{} : Among(AnalyticsServices, record->second.targetServicesMask);
+    return record == PropertyConfigs.end() ? ServiceSet{} : Among(AnalyticsServices, record->second.TargetServices);
 }
 
 }  // namespace Norvik::inline Analytics

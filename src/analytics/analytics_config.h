@@ -14,19 +14,19 @@ template <class T>
 struct AnalyticsEventConfig {
     T Event{};
     bool Single = false;  ///< sent at most once per install
-    ServiceSet targetServicesMask{AnalyticsService::Appsflyer};
+    ServiceSet TargetServices{AnalyticsService::Appsflyer};
 };
 
 struct AnalyticsPropertyConfig {
     NV_Analytics_Property Property{};
-    ServiceSet targetServicesMask{AnalyticsService::Firebase};
+    ServiceSet TargetServices{AnalyticsService::Firebase};
 };
 
 template <class T>
 using EventConfigs = std::map<T, AnalyticsEventConfig<T>>;
 
 /// Which services run, and which of them get each event and property: "settings/AnalyticsConfig.json". There, a mask
-/// is a list of service names and each table a list of records.
+/// is a list of service names, a record's "targetServicesMask" gives its `TargetServices`, and each table is a list.
 struct AnalyticsConfig {
     static const AnalyticsConfig& instance();
 

@@ -7,6 +7,7 @@
 #include "monetization/customization/customization_config.h"
 #include "platform/io/preferences.h"
 #include "player/user_data.h"
+#include "platform/host/local_dates.h"
 
 namespace Norvik::inline Analytics {
 namespace {
@@ -15,16 +16,8 @@ using enum NV_Analytics_Property;
 
 constexpr auto UntouchedChoicesSentKey = "Analytics_DefaultChoicesSent";
 
-struct DatePatterns {
-    std::string_view date;
-    std::string_view dateAndTime;
-};
-
-DatePatterns DeviceDatePatterns() {
-    const Locale& locale = Device::CurrentLocale();
-    if (locale.language == "de") return {"dd.MM.yyyy", "dd.MM.yyyy HH:mm:ss"};
-    if (locale.country == "US") return {"d", "G"};
-    return {"dd/MM/yyyy", "dd/MM/yyyy HH:mm:ss"};
+bool IsCustomized(const CustomizationCategory& option) {
+    return !EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName);
 }
 
 }  // namespace
@@ -60,12 +53,12 @@ void NV_AnalyticsManager::SendUniqueIds() {
 }
 
 void NV_AnalyticsManager::SendInstallVersion(std::string appInstallVersion) {
-    SendProperty(Install_Date, DateTime::UtcNow().ToString(DeviceDatePatterns().date));
+    SendProperty(Install_Date, LocalDateText(DateTime::UtcNow()));
     SendProperty(First_Install_Version, std::move(appInstallVersion));
 }
 
 void NV_AnalyticsManager::SendLastOpenDate(std::optional<DateTime> date) {
-    SendProperty(Last_Open_Date, date ? date->ToString(DeviceDatePatterns().dateAndTime) : "");
+    SendProperty(Last_Open_Date, date ? LocalDateAndTimeText(*date) : "");
 }
 
 void NV_AnalyticsManager::SendABTestGroup() {
@@ -82,11 +75,11 @@ void NV_AnalyticsManager::OnMusicChanged(const CustomizationCategory& option) {
 }
 
 void NV_AnalyticsManager::OnBackgroundChanged(const CustomizationCategory& option) {
-    SendProperty(Background, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
+    SendProperty(Background, Common::BoolToStr(IsCustomized(option)));
 }
 
 void NV_AnalyticsManager::OnCustomPiecesChanged(const CustomizationCategory& option) {
-    SendProperty(CustomPiece, Common::BoolToStr(!EqualsIgnoreCase(option.LoadValue(), option.DefaultVariantName)));
+    SendProperty(CustomPiece, Common::BoolToStr(IsCustomized(option)));
 }
 
 void NV_AnalyticsManager::OnNotificationsSettingsChanged(const PushNotificationSettings& settings) {

@@ -4,32 +4,19 @@
 #include "backend/services.h"
 #include "devtools/debug_canvas.h"
 #include "foundation/common/common.h"
-#include "foundation/display/dpi_manager.h"
 #include "foundation/logging/guard.h"
 #include "foundation/utilities/clipboard_extension.h"
 #include "foundation/utilities/versioning_controller.h"
-#include "monetization/ads/ad_controller.h"
 #include "platform/core/json.h"
-#include "platform/scene/screen.h"
 #include "platform/widgets/rich_text.h"
 #include "player/firebase/firebase_dependencies_controller.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
+#include "monetization/ads/banner_background.h"
 
 namespace Norvik {
 
 JSON_RECORD(AndroidDisplayMetrics, density, densityDPI, heightPixels, widthPixels, scaledDensity, xdpi, ydpi)
-
-namespace {
-
-std::string EngineMetrics(float scaleFactor) {
-    const float banner = Common::GetBannerExpectedHeightInPixels(NV_AdController::instance().smartBanners());
-    return Format("Screen.dpi: {0}/{1}, {2} - {3} | {4} || {5}/{6}:{7}:{8} ", DPIManager::dpi(), Screen::Dpi(),
-                  Screen::Size().y, Screen::Size().x, scaleFactor, NorvikAdapter::screenResolutionVariant(),
-                  Common::GetAppodealScreenVariant(), banner, banner / scaleFactor);
-}
-
-}  // namespace
 
 void DebugGeneralInfoTab::OnCreated() {
     btnIDFAStatus->onClick.Add(*this, OnIDFAStatusClicked);
@@ -48,7 +35,7 @@ void DebugGeneralInfoTab::OnActivate() {
         UpdateIdsTxt();  // offline, no login fills it
         txtVersions->SetText(Concat("App Version:\n", NV_VersioningController::AppVersion(), "\n",
                                     NorvikAdapter::GenerateVersionReport()));
-        txtEngineMetrics->SetText(EngineMetrics(Common::GetParentCanvasScaleFactor(GetObject())));
+        txtEngineMetrics->SetText(ScreenMetrics("Screen.dpi: {0}/{1}, {2} - {3} | {4} || {5}/{6}:{7}:{8} ", Common::GetParentCanvasScaleFactor(GetObject())));
         txtMetrics->SetText("Android Metrics\n" + ToText(Json(Common::DisplayMetricsAndroid())));
     });
 }

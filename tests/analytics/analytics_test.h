@@ -9,6 +9,7 @@
 #include "platform/io/package.h"
 #include "player/user_data.h"
 #include "support/app_test.h"
+#include "support/log_texts.h"
 
 namespace Norvik {
 
@@ -64,11 +65,6 @@ protected:
             if (entry.name == name) values.push_back(entry.Details());
         }
         return values;
-    }
-
-    static int TimesLogged(std::string_view part) {
-        return static_cast<int>(std::ranges::count_if(
-            Debug::Logs(), [&](const Log& record) { return Contains(record.FormattedMessage(), part); }));
     }
 
     /// For this run, which must not have started yet.

@@ -3,6 +3,7 @@
 #include "backend/local/social.h"
 #include "platform/core/json.h"
 #include "support/services_test.h"
+#include "backend/local/telemetry.h"
 
 namespace Backend {
 namespace {
@@ -34,6 +35,27 @@ TEST_F(StandInTest, TheSocialLibraryStartsOnceItsServiceIsBack) {
     Services().faults.Set(Service::Social, Fault::Up);
     Step(2);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(StandInTest, TelemetryStartsOnceAndUploadsOnlyWhileItsServiceWorks) {
+    ITelemetry& telemetry = *Services().telemetry;
+    int uploads = 0;
+    telemetry.onUploaded.Add(*this, [&](const std::string&) { ++uploads; });
+    const auto passTenMinutes = [&](Fault fault) {
+        Services().faults.Set(Service::Telemetry, fault);
+        Wait(601);
+    };
+
+    Services().faults.Set(Service::Telemetry, Fault::Down);
+    EXPECT_EQ(telemetry.Start(), TelemetryResult::Unavailable);
+    Services().faults.Set(Service::Telemetry, Fault::Up);
+    EXPECT_EQ(telemetry.Start(), TelemetryResult::Ok);
+    EXPECT_EQ(telemetry.Start(), TelemetryResult::AlreadyInitialized);
+
+    passTenMinutes(Fault::Down);
+    EXPECT_EQ(uploads, 0);
+    passTenMinutes(Fault::Up);
+    EXPECT_EQ(uploads, 1);
 }
 
 }  // namespace

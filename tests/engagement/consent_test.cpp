@@ -6,6 +6,7 @@
 #include "platform/core/json.h"
 #include "platform/io/data_folder.h"
 #include "support/app_test.h"
+#include "engagement/consent/iubenda_http_request.h"
 
 namespace Norvik {
 namespace {
@@ -93,6 +94,17 @@ TEST_F(ConsentTest, DecisionsArriveInOrderAndOnlyTheLatestClearsTheRetry) {
     EXPECT_TRUE(Recorded().back());
 }
 
+TEST_F(ConsentTest, ARequestThatIsNotAnsweredTimesOut) {
+    LiveIn("US-NY");
+    Run("until Home\nservice consent slow");
+    Backend::Services::instance().faults.slowSeconds = 3600;
+
+    const Task<bool> arrived = IubendaManager::instance().GiveConsent();
+    Wait(Iubenda::TimeoutSeconds + 1);
+    ASSERT_FALSE(arrived.IsRunning());
+    EXPECT_FALSE(arrived.Result());
+}
+
 TEST_F(ConsentTest, ADamagedRecordIsAskedForAgain) {
     LiveIn("DE");
     Run("until GDPR\ntap GiveConsent\nuntil Home");
@@ -112,6 +124,14 @@ TEST_F(ConsentTest, FetchedNoticesAndPreferencesAreUsed) {
     Wait(1);
     EXPECT_EQ(Journal().Read(Service::Consent, "consent").back().Details()["legal_notices"].size(), 3U);
     EXPECT_FALSE(NV_ConsentController::IsCCPANoticeRequired());
+
+    Consent().WithdrawConsent();
+    Wait(1);
+    std::vector<Iubenda::Consent> latest;
+    client.GetConsent([&](const auto& records) { latest = records; });
+    Wait(1);
+    ASSERT_EQ(latest.size(), 1U);
+    EXPECT_FALSE(latest[0].preferences.general);
 }
 
 }  // namespace

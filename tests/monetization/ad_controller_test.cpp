@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "ads_fixture.h"
 #include "backend/local/local_ad_network.h"
 #include "foundation/states/scene_controller.h"
@@ -5,6 +7,7 @@
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/scene/screen.h"
 #include "platform/widgets/stage.h"
+#include "monetization/ads/appodeal_mediation.h"
 
 namespace {
 
@@ -133,6 +136,22 @@ TEST_F(AdControllerTest, AVideoPaysOnceAndOnlyIfWatchedToItsEnd) {
     Wait(Backend::LocalAdNetwork::VideoSeconds);
     EXPECT_EQ(Showing(), "");
     EXPECT_TRUE(watched.Result());
+}
+
+TEST_F(AdControllerTest, AFinishedVideoPaysThoughTheLibrarysThreadHasNotClosedItYet) {
+    GoHome();
+    NV_AppodealMediation mediation(*Backend::Services::instance().ads);
+    for (const bool finished : {true, false}) {
+        const Task<bool> video = mediation.ShowRewardedVideo("RW1");
+        Until("TestVideo");
+        ASSERT_TRUE(video.IsRunning());
+        const std::jthread library([&] {
+            finished ? mediation.onRewardedVideoFinished(1, "reward") : mediation.onRewardedVideoClosed(false);
+        });
+        while (video.IsRunning()) Stage::Step(0);
+        EXPECT_EQ(video.Result(), finished);
+        Run("tap CloseAd\nwait 1");
+    }
 }
 
 TEST_F(AdControllerTest, TheBannerAndTheMrecTakeTurns) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backend/services.h"
-#include "foundation/logging/debug.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/json.h"
 #include "support/app_test.h"
+#include "support/log_texts.h"
 
 /// The app on its home screen. Unless a test says otherwise, every requested ad is shown and none is replaced.
 class AdsFixture : public AppTest {
@@ -48,11 +48,5 @@ protected:
                                        "PromoMrec",  "LocalMrec",   "TestInterstitial", "TestVideo"};
         std::erase_if(names, [](const auto& name) { return Sight::Find(name).empty(); });
         return Join(names, " ");
-    }
-
-    static int TimesLogged(std::string_view text) {
-        return static_cast<int>(std::ranges::count_if(Norvik::Debug::Logs(), [&](const Norvik::Log& record) {
-            return Contains(record.Message, text) || (record.Exception && Contains(record.Exception->Message, text));
-        }));
     }
 };

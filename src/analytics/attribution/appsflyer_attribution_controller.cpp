@@ -24,7 +24,7 @@ constexpr std::array appsflyerConversionKeysToTrack{"af_status",
                                                     "af_message"};
 
 void LibraryLog(std::string_view callback, std::string_view text) {
-    Backend::Services::instance().attribution->Log(Concat("[AppsFlyer] ", callback), text);
+    Backend::Services::instance().attribution->AFLog(Concat("[AppsFlyer] ", callback), text);
 }
 
 }  // namespace

@@ -13,14 +13,25 @@ NV_AnalyticsManager& Manager() {
 
 }  // namespace
 
+AnalyticsEventData& AnalyticsEventData::SetDynamicEvent(std::string name) {
+    dynamicEvtName = std::move(name);
+    return *this;
+}
+
+AnalyticsEventData& AnalyticsEventData::SetParameters(EventParameters values) {
+    parameters = std::move(values);
+    return *this;
+}
+
 void AnalyticsEventCore::Trigger(EventParameters parameters) {
     if (RefuseRepeat()) return;
-    SendOrQueue({{}, std::move(parameters)}, "NV_AnalyticsManager is not initialized. Sent delayed...");
+    SendOrQueue(AnalyticsEventData().SetParameters(std::move(parameters)), "NV_AnalyticsManager is not initialized. Sent delayed...");
 }
 
 void AnalyticsEventCore::TriggerDynamic(std::string_view dynamicSuffix, EventParameters parameters) {
     if (single) Manager().Log(Format("Dynamic Event {0} cannot be marked as single. Ignoring.", name));
-    SendOrQueue({ToLower(Concat(name, "_", dynamicSuffix)), std::move(parameters)},
+    const std::string dynamicName = ToLower(Concat(name, "_", dynamicSuffix));
+    SendOrQueue(AnalyticsEventData().SetDynamicEvent(dynamicName).SetParameters(std::move(parameters)),
                 Format("Service is not initialized. [{0}] send delayed...", name));
 }
 

@@ -13,6 +13,9 @@ namespace Norvik::inline Analytics {
 struct AnalyticsEventData {
     bool isDynamic() const { return !dynamicEvtName.empty(); }
 
+    AnalyticsEventData& SetDynamicEvent(std::string name);
+    AnalyticsEventData& SetParameters(EventParameters values);
+
     std::string dynamicEvtName;  ///< empty for an event that each service names in its own way
     EventParameters parameters;
 };

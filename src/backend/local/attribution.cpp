@@ -123,7 +123,7 @@ Task<> LocalAttribution::AnswerStoreLink(std::string link, Ref<IUserInviteListen
     if (listener) listener->onOpenStoreLinkGenerated(link);
 }
 
-void LocalAttribution::Log(std::string_view method, std::string_view text) {
+void LocalAttribution::AFLog(std::string_view method, std::string_view text) {
     if (debug) Console::Log(Concat(method, " ", text));
 }
 

@@ -61,7 +61,7 @@ public:
                                        Ref<IUserInviteListener> listener) = 0;
 
     /// The library's own log, which is silent outside debug mode.
-    virtual void Log(std::string_view method, std::string_view text) = 0;
+    virtual void AFLog(std::string_view method, std::string_view text) = 0;
 };
 
 /// Journal kinds: "launch" (named by the customer id), "event", "invite" and "store" (named by the app).
@@ -88,7 +88,7 @@ public:
     void AttributeAndOpenStore(std::string appId, std::string campaign, TextPairs parameters,
                                Ref<IUserInviteListener> listener) override;
 
-    void Log(std::string_view method, std::string_view text) override;
+    void AFLog(std::string_view method, std::string_view text) override;
 
 private:
     bool IsSending() const { return started && !IsStopped(); }

@@ -7,7 +7,6 @@ namespace Backend {
 namespace {
 
 constexpr int SortingOrder = 4000;
-constexpr float TabletScale = 1.4F;
 constexpr float TabletWidth = 420;
 constexpr float Radius = 28;
 constexpr float Travel = 48;
@@ -34,11 +33,15 @@ std::string SystemText(std::string_view english, std::string_view french, std::s
     return std::string(language == "fr" ? french : language == "de" ? german : english);
 }
 
+float Magnification() {
+    return IsTablet() ? 1.4F : 1;
+}
+
 Object& SpawnSystemCanvas(View content) {
     Object& root = Spawn(CanvasView(SortingOrder, std::move(content)));
     root.KeepAcrossScenes();
     Canvas& canvas = *root.Get<Canvas>();
-    if (IsTablet()) canvas.SetScaleFactor(canvas.ScaleFactor() * TabletScale);
+    if (IsTablet()) canvas.SetScaleFactor(canvas.ScaleFactor() * Magnification());
     return root;
 }
 

@@ -26,6 +26,9 @@ inline constexpr TextStyle Action{{.size = 15, .weight = Weight::SemiBold}, Colo
 /// The one for the device's language, whichever the app is in.
 std::string SystemText(std::string_view english, std::string_view french, std::string_view german);
 
+/// How much larger the device draws its own things: tablets are held further away.
+float Magnification();
+
 /// A canvas above the whole app, which outlasts its scenes.
 Object& SpawnSystemCanvas(View content);
 

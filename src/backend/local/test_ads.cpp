@@ -29,11 +29,6 @@ float PixelsPerDp() {
     return Screen::Dpi() / DeviceProfile::ReferenceDpi;
 }
 
-/// Tablets are held further away.
-float Magnification() {
-    return Device::Kind() == DeviceKind::Tablet ? 1.4F : 1;
-}
-
 Object& SpawnCanvas(int order, float pixelsPerPoint, View ad) {
     Object& canvas =
         Spawn(CanvasView(order, std::move(ad)).With<Canvas>([=](Canvas& own) { own.SetScaleFactor(pixelsPerPoint); }));

@@ -9,6 +9,7 @@
 #include "platform/core/json.h"
 #include "player/location/geo_location_controller.h"
 #include "session/norvik_adapter.h"
+#include "foundation/files/load_or_create.h"
 
 namespace Norvik {
 namespace {
@@ -69,16 +70,9 @@ Task<> NV_ConsentController::InitializeRequirements() {
 }
 
 void NV_ConsentController::LoadLocalConsent() {
-    try {
-        if (localConsentFile.Exists()) {
-            localConsent = localConsentFile.Load();
-            return;
-        }
-    } catch (const std::exception& error) {
-        LogException(JsonError(
-            Format("Exception occured when trying to load LocalConsent local file json : {0}", error.what())));
-    }
-    Save();
+    localConsent = LoadOrCreate(localConsentFile, [this](const std::exception& error) {
+        LogException(JsonError(Format("Exception occured when trying to load LocalConsent local file json : {0}", error.what())));
+    });
 }
 
 // A full disk must not hold the player on the consent screen: the decision then lasts for this run.

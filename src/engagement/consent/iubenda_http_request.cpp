@@ -3,34 +3,42 @@
 #include "engagement/consent/iubenda_config.h"
 #include "engagement/consent/iubenda_manager.h"
 #include "foundation/logging/debug.h"
-#include "platform/core/json.h"
 #include "platform/io/web.h"
 
-namespace Norvik {
+namespace Norvik::Iubenda {
+namespace {
 
-Task<bool> IubendaHTTPRequest::SendAsync(IubendaHTTPRequest request) {
-    constexpr auto Category = Debug::LogCategory::GDPR;
-    WebRequest call =
-        WebRequestUtils::CreateRequest(request.Type, IubendaManager::GetRequestURL(request.resource), request.options);
-    call.headers["ApiKey"] = IubendaConfig::ApiKey();
-    call.timeout = TimeoutSeconds;
+constexpr auto Category = Debug::LogCategory::GDPR;
+
+void AddRequestHeaders(WebRequest& request) {
+    request.headers["ApiKey"] = IubendaConfig::ApiKey();
+}
+
+}  // namespace
+
+Task<bool> Send(RequestType type, GDPRCategory resource, WebRequestOptions options,
+                std::function<void(const Json&)> read) {
+    WebRequest request = WebRequestUtils::CreateRequest(type, IubendaManager::GetRequestURL(resource), options);
+    AddRequestHeaders(request);
+    request.timeout = TimeoutSeconds;
 
     const double start = Time::Real();
-    const WebResponse response = co_await Web::Send(std::move(call));
+    const WebResponse response = co_await Web::Send(std::move(request));
     const double elapsed = Time::Real() - start;
 
+    const LogContext context = typeid(IubendaManager);
     if (!response.Succeeded()) {
         Debug::LogCustomWarning(Format("Iubenda request result: {0} in {1:0.00}", response.Error(), elapsed), Category,
-                                &request);
+                                context);
         Debug::LogCustomError(response.Error(), Category);
         co_return false;
     }
+    Debug::LogCustom(Format("Iubenda request result: success in {0:0.00}", elapsed), Category, context);
 
-    Debug::LogCustom(Format("Iubenda request result: success in {0:0.00}", elapsed), Category, &request);
     try {
         const Json answer = ParseJson(response.body);
         if (answer.is_null()) throw JsonError("the answer is empty");
-        request.RequestComplete(answer);
+        read(answer);
         co_return true;
     } catch (const std::exception& error) {
         Debug::LogCustomError(error.what(), Category);
@@ -38,4 +46,4 @@ Task<bool> IubendaHTTPRequest::SendAsync(IubendaHTTPRequest request) {
     }
 }
 
-}  // namespace Norvik
+}  // namespace Norvik::Iubenda

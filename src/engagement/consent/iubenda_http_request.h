@@ -3,25 +3,36 @@
 #include <functional>
 
 #include "foundation/online/web_request_utils.h"
-#include "platform/core/json_fwd.h"
+#include "platform/core/json.h"
 #include "platform/core/task.h"
+#include "engagement/consent/iubenda_records.h"
 
-namespace Norvik {
+namespace Norvik::Iubenda {
 
-/// The resources of the consent-records service.
-enum class GDPRCategory { CONSENT, SUBJECTS, LEGAL_NOTICES };
+inline constexpr double TimeoutSeconds = 20;
 
-/// One call to the consent-records service.
+/// Answers whether the service took the request and `read` could make sense of its answer. Failures are logged.
+Task<bool> Send(RequestType type, GDPRCategory resource, WebRequestOptions options,
+                std::function<void(const Json& answer)> read);
+
+/// One call to the consent-records service, which answers with a `T`.
+template <RequestType Type, GDPRCategory Resource, class Options, class T>
 struct IubendaHTTPRequest {
-    static constexpr double TimeoutSeconds = 20;
+    Task<bool> SendAsync() const {
+        return Send(Type, Resource, options, [onComplete = RequestComplete](const Json& json) {
+            const auto answer = FromJson<T>(json);
+            if (onComplete) onComplete(answer);
+        });
+    }
 
-    /// Answers whether the service took the request and `RequestComplete` could read its answer. Failures are logged.
-    static Task<bool> SendAsync(IubendaHTTPRequest request);
-
-    RequestType Type = RequestType::GET;
-    GDPRCategory resource = GDPRCategory::CONSENT;
-    WebRequestOptions options;
-    std::function<void(const Json& answer)> RequestComplete;
+    Options options;
+    std::function<void(const T&)> RequestComplete{};
 };
 
-}  // namespace Norvik
+template <GDPRCategory Resource, class Options, class Item>
+using IubendaHTTPRequestGet = IubendaHTTPRequest<RequestType::GET, Resource, Options, std::vector<Item>>;
+
+template <GDPRCategory Resource, class Options, class T>
+using IubendaHTTPRequestPost = IubendaHTTPRequest<RequestType::POST, Resource, Options, T>;
+
+}  // namespace Norvik::Iubenda

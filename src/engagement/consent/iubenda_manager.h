@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engagement/consent/iubenda_http_request.h"
 #include "engagement/consent/iubenda_records.h"
 #include "foundation/services/singleton.h"
+#include "platform/core/task.h"
 
 namespace Norvik {
 
@@ -13,7 +13,7 @@ public:
 
     void Initialize(std::string userId) { id = std::move(userId); }
 
-    static std::string GetRequestURL(GDPRCategory category);
+    static std::string GetRequestURL(Iubenda::GDPRCategory category);
 
     /// These two answer whether the record has arrived.
     Task<bool> GiveConsent(ConsentCallback onConsentGiven = {}) const;
@@ -31,7 +31,6 @@ public:
 
 private:
     Task<bool> PostConsent(bool general, ConsentCallback onPosted) const;
-    Iubenda::Subject OwnSubject() const;
 
     std::string id;
 };

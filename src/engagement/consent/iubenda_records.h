@@ -11,6 +11,9 @@
 // What the consent-records service and the app say to each other. An unset member is sent as null.
 namespace Norvik::Iubenda {
 
+/// The service's resources.
+enum class GDPRCategory { CONSENT, SUBJECTS, LEGAL_NOTICES };
+
 using Field = std::optional<std::string>;
 
 struct Subject {

@@ -3,6 +3,8 @@
 #include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
+#include "platform/host/local_dates.h"
+#include "foundation/logging/debug.h"
 
 namespace Norvik::inline Notifications {
 
@@ -16,7 +18,8 @@ std::optional<NotificationData> NotificationData::FromJson(std::string_view text
     try {
         const Json json = ParseJson(text);
         return json.is_object() ? std::optional(Platform::FromJson<NotificationData>(json)) : std::nullopt;
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        Debug::LogWarningFormat("A notification's data is no payload: {0}", error.what());
         return std::nullopt;
     }
 }
@@ -25,7 +28,7 @@ std::vector<std::pair<std::string, std::string>> NotificationData::ToDict() cons
     return {{"notif_id", notifId},
             {"source", FormatValue(source)},
             {"schedule_position", FormatValue(schedulePosition)},
-            {"scheduled_at_utc", FormatValue(scheduledAtUTC)},
+            {"scheduled_at_utc", LocalDateAndTimeText(scheduledAtUTC)},
             {"days_after", FormatValue(daysAfter)}};
 }
 

@@ -25,7 +25,8 @@ NV_NotificationScheduler::NV_NotificationScheduler()
           std::vector<NV_NotificationChannel>{{"Default", "Default", "Generic notifications"}})) {
     Log("Scheduler Initialized");
     const auto launchData = Backend::Services::instance().notifications->LaunchData();
-    if (const auto payload = NotificationData::FromJson(launchData.value_or(""))) ReportLocalLaunch(*payload);
+    if (!launchData) return;
+    if (const auto payload = NotificationData::FromJson(*launchData)) ReportLocalLaunch(*payload);
 }
 
 PendingNotification NV_NotificationScheduler::ConvertToPendingNotification(const NV_NotificationTemplate& source,

@@ -5,7 +5,6 @@
 
 #include "analytics/conditions/condition_controller.h"
 #include "engagement/surveys/survey_config.h"
-#include "foundation/files/json_object_local_file.h"
 #include "foundation/logging/guard.h"
 #include "foundation/online/online_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
@@ -15,6 +14,7 @@
 #include "session/norvik_adapter.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/windows/modal_window_popup.h"
+#include "foundation/files/load_or_create.h"
 
 namespace Norvik {
 namespace {
@@ -55,16 +55,7 @@ void SaveData() {
 }
 
 void LoadData() {
-    try {
-        if (state->file.Exists()) {
-            state->data = state->file.Load();
-            return;
-        }
-    } catch (const std::exception& error) {
-        Debug::LogException(error, ExceptionSource::Unhandled);
-    }
-    state->data = {};
-    SaveData();
+    state->data = LoadOrCreate(state->file, [](const std::exception& error) { Debug::LogException(error, ExceptionSource::Unhandled); });
 }
 
 bool IsSurveyUnderWay() {

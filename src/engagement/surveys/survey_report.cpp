@@ -6,24 +6,15 @@
 #include "platform/host/device.h"
 #include "player/statistics/day_number.h"
 #include "player/user_data.h"
+#include "platform/host/local_dates.h"
 
 namespace Norvik {
-namespace {
-
-std::string ShortDate(DateTime date) {
-    const Locale& locale = Device::CurrentLocale();
-    if (locale.language == "de") return date.ToString("dd.MM.yyyy");
-    const bool american = locale.language == "en" && (locale.country == "US" || locale.country.empty());
-    return date.ToString(american ? "M/d/yyyy" : "dd/MM/yyyy");
-}
-
-}  // namespace
 
 SurveyReport SurveyReport::OfThisPlayer() {
     const UserStatistics& statistics = UserData::userStats();
     SurveyReport report;
-    report.date = ShortDate(DateTime::UtcNow());
-    report.installdate = ShortDate(DateTime::Today().AddDays(statistics.firstDayAppOpenedTimestamp - TodayNumber()));
+    report.date = LocalDateText(DateTime::UtcNow());
+    report.installdate = LocalDateText(DateTime::Today().AddDays(statistics.firstDayAppOpenedTimestamp - TodayNumber()));
     report.version = NV_VersioningController::GetAppVersion();
     report.platform = Split(Device::OperatingSystem(), ' ').front();
     report.deviceModel = Device::Model();

@@ -2,19 +2,10 @@
 
 #include "engagement/surveys/survey_answers.h"
 #include "foundation/settings/project_settings.h"
-#include "platform/core/strings.h"
 #include "ui/localization/localization_controller.h"
+#include "platform/core/title_case.h"
 
 namespace Norvik {
-namespace {
-
-std::string TitleCase(std::string_view text) {
-    return Join(Split(text, ' '), " ", [](const std::string& word) {
-        return word.empty() ? word : ToUpper(word.substr(0, 1)) + ToLower(word.substr(1));
-    });
-}
-
-}  // namespace
 
 void NV_SurveySheetBase::InitBase(const std::string& questionId, std::vector<std::string> args) {
     question->Set(LocalizationKeyGroup(Format(question_key_format, questionId), std::move(args)));

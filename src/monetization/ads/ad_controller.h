@@ -107,7 +107,6 @@ private:
     void UpdateMetricsHistory(NV_Analytics_Ad_Type type, AdMetricType metric);
     void ClearOlderHistory();
     void TrySaveMetricsHistory();
-    void SaveMetricsHistory() const;
 
     std::unique_ptr<IMediation> mediation;
     std::map<std::string, NV_AdProbabilities> adProbabilitiesDictionary;  // by lifecycle segment

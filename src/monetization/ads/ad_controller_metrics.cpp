@@ -2,6 +2,7 @@
 #include "foundation/common/common.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/json.h"
+#include "foundation/files/load_or_create.h"
 
 namespace Norvik::inline Ads {
 namespace {
@@ -38,17 +39,9 @@ bool NV_AdController::ShouldSendAdImpressionEvent(AdType adType, int impressions
 }
 
 void NV_AdController::LoadHistory() {
-    if (adMetricsHistoryFile.Exists()) {
-        try {
-            adMetricsHistory = adMetricsHistoryFile.Load();
-            return;
-        } catch (const std::exception& error) {
-            LogException(JsonError(
-                Format("Exception occured when trying to load AdMetrics local file json : {0}", error.what())));
-        }
-    }
-    adMetricsHistory.clear();
-    SaveMetricsHistory();
+    adMetricsHistory = LoadOrCreate(adMetricsHistoryFile, [this](const std::exception& error) {
+        LogException(JsonError(Format("Exception occured when trying to load AdMetrics local file json : {0}", error.what())));
+    });
 }
 
 void NV_AdController::UpdateMetricsHistory(NV_Analytics_Ad_Type type, AdMetricType metric) {
@@ -76,16 +69,8 @@ void NV_AdController::TrySaveMetricsHistory() {
     const DateTime now = DateTime::Now();
     if (now - lastMetricHistoryFileSave <= metricHistoryUpdateThreshold) return;
     Log("Save Ad Metrics History");
-    SaveMetricsHistory();
+    Attempt([this] { adMetricsHistoryFile.Save(adMetricsHistory); });
     lastMetricHistoryFileSave = now;
-}
-
-void NV_AdController::SaveMetricsHistory() const {
-    try {
-        adMetricsHistoryFile.Save(adMetricsHistory);
-    } catch (const std::exception& error) {
-        LogException(error);
-    }
 }
 
 int NV_AdController::GetMetricValueSinceXDays(NV_Analytics_Ad_Type type, AdMetricType metric, int noOfDays) const {

@@ -8,6 +8,19 @@
 #include "session/norvik_adapter.h"
 
 namespace Norvik::inline Ads {
+namespace {
+
+float BannerPixels() {
+    return Common::GetBannerExpectedHeightInPixels(NV_AdController::instance().smartBanners());
+}
+
+}  // namespace
+
+std::string ScreenMetrics(std::string_view format, float scaleFactor) {
+    return Format(format, DPIManager::dpi(), Screen::Dpi(), Screen::Height(), Screen::Width(), scaleFactor,
+                  NorvikAdapter::screenResolutionVariant(), Common::GetAppodealScreenVariant(), BannerPixels(),
+                  BannerPixels() / scaleFactor);
+}
 
 void BannerBackground::OnEnabled() {
     NV_AdController::OnToggleActiveAds->Add(listening, [this](bool visible) { SetVisible(visible); });
@@ -22,13 +35,9 @@ void BannerBackground::SetVisible(bool visible) {
 
 void BannerBackground::Refresh() {
     if (!txt->IsRunning()) return;
-    const float pixels = Common::GetBannerExpectedHeightInPixels(NV_AdController::instance().smartBanners());
     const float scale = canvas->ScaleFactor();
-    GetObject().SetSizeDelta({0, pixels / scale});
-    txt->SetText(Format("Screen.dpi: {0}/{1}, H:{2} - W:{3} | SF:{4} || Res{5}/{6}:{7}:{8} ", DPIManager::dpi(),
-                        Screen::Dpi(), Screen::Height(), Screen::Width(), scale,
-                        NameOf(NorvikAdapter::screenResolutionVariant()), NameOf(Common::GetAppodealScreenVariant()),
-                        pixels, pixels / scale));
+    GetObject().SetSizeDelta({0, BannerPixels() / scale});
+    txt->SetText(ScreenMetrics("Screen.dpi: {0}/{1}, H:{2} - W:{3} | SF:{4} || Res{5}/{6}:{7}:{8} ", scale));
 }
 
 }  // namespace Norvik::inline Ads

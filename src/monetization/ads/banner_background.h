@@ -10,6 +10,10 @@ class FixScaleFactor;
 
 namespace Norvik::inline Ads {
 
+/// `format` with, in this order: the DPI in use and the one reported, the screen's height and width, the scale factor,
+/// the size classes of the assets and of the ads, and the banner's height in pixels and in points.
+std::string ScreenMetrics(std::string_view format, float scaleFactor);
+
 /// A developer's overlay on the banner area that prints the screen's metrics. `NV_AdController::OnToggleActiveAds`
 /// shows and hides it.
 class BannerBackground final : public Component {

@@ -8,8 +8,7 @@
 #include "platform/core/json.h"
 #include "session/norvik_adapter.h"
 #include "ui/bundles/asset_bundle_manager.h"
-#include "ui/dialogs/dialog_canvas_controller.h"
-#include "ui/localization/localization_controller.h"
+#include "monetization/store/store_error.h"
 
 namespace Norvik {
 namespace {
@@ -33,10 +32,7 @@ Task<bool> AwaitDownloads(const RemoteBundles& bundles) {
 }
 
 void ShowDownloadError() {
-    DialogCanvasController::RequestConfirmationPrompt(
-        NV_LocalizationController::GetString("NV_Generic_Error_Title"),
-        NV_LocalizationController::GetString("NV_GameOptions_Error_Message_Customization"), ConfirmationOption::OK,
-        NameOf(ScreenType::ERROR));
+    ShowStoreError("NV_Generic_Error_Title", "NV_GameOptions_Error_Message_Customization");
 }
 
 }  // namespace

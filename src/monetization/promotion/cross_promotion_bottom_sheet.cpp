@@ -13,7 +13,8 @@ void NV_CrossPromoAppCard::Init(const CrossPromotionMoreGameAppConfig& app,
     txtAppPromo->Set(app.LocalizedText());
     img->Set(app.Thumbnail.CacheFile(), app.Thumbnail.URL);
     btn->GetObject().SetName("Get" + app.ShortAppName());
-    btn->onClick.Add(*this, std::bind_front(std::move(onClicked), app.AppName));
+    OnAppClicked = std::move(onClicked);
+    btn->onClick.Add(*this, [this, appName = app.AppName] { OnAppClicked(appName); });
 }
 
 void NV_CrossPromotionBottomSheet::Prompt(const CrossPromotionMoreGameConfig& config) {

@@ -22,6 +22,9 @@ public:
     Ref<LocalizedText> txtAppPromo;
     Ref<NV_DynamicImage> img;
     Ref<Button> btn;
+
+private:
+    std::function<void(const std::string& appName)> OnAppClicked;
 };
 
 /// The more-games sheet.

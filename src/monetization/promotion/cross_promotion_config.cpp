@@ -2,7 +2,7 @@
 
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/core/json.h"
-#include "platform/core/strings.h"
+#include "platform/core/title_case.h"
 
 namespace Norvik {
 
@@ -20,8 +20,7 @@ JSON_RECORD(CrossPromotionMoreGameAppConfig, AppName, Thumbnail)
 JSON_RECORD(CrossPromotionMoreGameConfig, MoreGameApps)
 
 std::string TitleOf(CrossPromotionFeature feature) {
-    const std::string name = NameOf(feature);
-    return name.front() + ToLower(name.substr(1));
+    return TitleCase(NameOf(feature));
 }
 
 std::string ShortAppNameOf(std::string_view appName) {

@@ -37,7 +37,7 @@ protected:
         if (!entries) Random::Shuffle(entries.emplace(Entries()));
         if (entries->empty()) return;
         this->StopRoutines();
-        ShowNext();
+        RefreshBanner();
         this->StartRoutine(Rotate());
     }
 
@@ -50,11 +50,12 @@ private:
     Task<> Rotate() {
         while (Duration() > 0) {
             co_await Seconds(Duration());
-            if (AutoRefresh) ShowNext();
+            if (AutoRefresh) RefreshBanner();
         }
     }
 
-    void ShowNext() {
+    /// Replaces the view, of either size, with the next entry's.
+    void RefreshBanner() {
         const bool destroyPrevious = displayed();
         if (leaving) leaving->HideAndDestroy(false);
         leaving = shown;

@@ -4,7 +4,7 @@
 
 namespace Norvik::inline Stores {
 
-/// The popup that tells of a failure in the store.
+/// The popup that tells of a failure in a store.
 inline NV_ConfirmationPopup& ShowStoreError(const LocalizationKeyGroup& title, const LocalizationKeyGroup& message) {
     return DialogCanvasController::RequestConfirmationPrompt(title, message, ConfirmationOption::OK, "ERROR");
 }

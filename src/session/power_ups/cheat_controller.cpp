@@ -12,6 +12,7 @@
 #include "session/remote_values.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/localization/localization_controller.h"
+#include "platform/core/title_case.h"
 
 namespace Norvik {
 namespace {
@@ -76,9 +77,7 @@ void NV_CheatController::OnCheatUsed(const std::string& name, int gemValue) {
 
 std::string NV_CheatController::GetCheatNameCamelCase(const std::string& name) {
     constexpr std::size_t PrefixLength = 3;
-    const std::string joined = Join(Split(name, '_', EmptyPieces::Drop), "", [](const std::string& word) {
-        return ToUpper(word.substr(0, 1)) + ToLower(word.substr(1));
-    });
+    const std::string joined = ReplaceAll(TitleCase(name, '_'), "_", "");
     return joined.substr(std::min(PrefixLength, joined.size()));
 }
 

@@ -122,6 +122,17 @@ TEST_F(RemoteBundleTest, AFailedTransferOrWriteLeavesNoFileAndCanBeRepeated) {
     EXPECT_EQ(answers.size(), 3);
 }
 
+TEST_F(RemoteBundleTest, AnAnswerThatIsNoBundleCountsAsFailed) {
+    Run("service storage garbage");
+    Request("garbage", {wine});
+    AwaitQueue();
+
+    EXPECT_THAT(answers, ElementsAre("garbage 1"));
+    EXPECT_EQ(wine->Status, DownloadStatus::Idle);
+    EXPECT_FALSE(wine->IsDownloaded());
+    EXPECT_EQ(TimesLogged("An exception occured during backgrounds.wine download"), 1);
+}
+
 TEST(PrettyBytes, UsesTheLargestUnitOfWhichThereIsMoreThanOne) {
     const std::pair<std::int64_t, const char*> cases[] = {{0, "0B"},     {1024, "1024B"},     {1536, "1.5Kb"},
                                                           {2048, "2Kb"}, {1 << 20, "1024Kb"}, {3LL << 40, "3Tb"}};

@@ -3,12 +3,13 @@
 #include "foundation/logging/guard.h"
 #include "monetization/customization/customization_controller.h"
 #include "ui/localization/localized_text.h"
+#include "platform/core/title_case.h"
 
 namespace Norvik {
 
 void ACustomizationStoreCategory::Init(CustomizationCategoryPtr shown) {
     category = std::move(shown);
-    const std::string name = Join(Split(ToLower(category->Name), '_'), "_", Capitalized);
+    const std::string name = TitleCase(category->Name, '_');
     GetObject().SetName(name);
     Label->Set("NV_GameOption_" + name + "_Title");
 

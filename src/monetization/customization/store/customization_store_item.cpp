@@ -3,12 +3,9 @@
 #include "monetization/customization/customization_config.h"
 #include "ui/bundles/image_ab.h"
 #include "ui/localization/localized_text.h"
+#include "platform/core/title_case.h"
 
 namespace Norvik {
-
-std::string Capitalized(std::string_view name) {
-    return name.empty() ? "" : ToUpper(name.substr(0, 1)).append(name.substr(1));
-}
 
 void ACustomizationStoreItem::Init(const std::string& category, const CustomizationProduct& variant,
                                    Callback onOptionSelected) {

@@ -11,9 +11,6 @@ class LocalizedText;
 
 struct CustomizationProduct;
 
-/// With its first letter in upper case and the rest as it is, as names appear in keys and aliases.
-std::string Capitalized(std::string_view name);
-
 /// The tile of one variant.
 class ACustomizationStoreItem : public Component {
 public:
