@@ -5,9 +5,9 @@
 #include "foundation/logging/debug_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "monetization/customization/customization_config.h"
+#include "platform/host/local_dates.h"
 #include "platform/io/preferences.h"
 #include "player/user_data.h"
-#include "platform/host/local_dates.h"
 
 namespace Norvik::inline Analytics {
 namespace {

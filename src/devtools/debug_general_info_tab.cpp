@@ -7,12 +7,12 @@
 #include "foundation/logging/guard.h"
 #include "foundation/utilities/clipboard_extension.h"
 #include "foundation/utilities/versioning_controller.h"
+#include "monetization/ads/banner_background.h"
 #include "platform/core/json.h"
 #include "platform/widgets/rich_text.h"
 #include "player/firebase/firebase_dependencies_controller.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
-#include "monetization/ads/banner_background.h"
 
 namespace Norvik {
 
@@ -35,7 +35,8 @@ void DebugGeneralInfoTab::OnActivate() {
         UpdateIdsTxt();  // offline, no login fills it
         txtVersions->SetText(Concat("App Version:\n", NV_VersioningController::AppVersion(), "\n",
                                     NorvikAdapter::GenerateVersionReport()));
-        txtEngineMetrics->SetText(ScreenMetrics("Screen.dpi: {0}/{1}, {2} - {3} | {4} || {5}/{6}:{7}:{8} ", Common::GetParentCanvasScaleFactor(GetObject())));
+        txtEngineMetrics->SetText(ScreenMetrics("Screen.dpi: {0}/{1}, {2} - {3} | {4} || {5}/{6}:{7}:{8} ",
+                                                Common::GetParentCanvasScaleFactor(GetObject())));
         txtMetrics->SetText("Android Metrics\n" + ToText(Json(Common::DisplayMetricsAndroid())));
     });
 }

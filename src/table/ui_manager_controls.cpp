@@ -4,9 +4,9 @@
 #include "table/hands/ui_player.h"
 #include "table/piles/ui_piles.h"
 #include "table/scene/turn_prompt.h"
+#include "table/the_dealer.h"
 #include "table/ui_manager.h"
 #include "ui/bundles/audio_clip_ab.h"
-#include "table/the_dealer.h"
 
 using Enumerations::eHint;
 

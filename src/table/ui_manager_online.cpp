@@ -1,8 +1,8 @@
 #include "session/menu/top_menu_bar.h"
 #include "session/online/online_multiplayer_controller.h"
 #include "table/scene/table_layout.h"
-#include "table/ui_manager.h"
 #include "table/the_dealer.h"
+#include "table/ui_manager.h"
 
 using namespace Norvik;
 

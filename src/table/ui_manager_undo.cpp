@@ -1,9 +1,9 @@
 #include <span>
 
 #include "table/hands/ui_player.h"
+#include "table/the_dealer.h"
 #include "table/ui_manager.h"
 #include "ui/bundles/audio_clip_ab.h"
-#include "table/the_dealer.h"
 
 using Side = UIPlayer::Side;
 

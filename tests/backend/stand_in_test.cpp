@@ -1,9 +1,9 @@
 #include "backend/local/crash_reports.h"
 #include "backend/local/firebase_analytics.h"
 #include "backend/local/social.h"
+#include "backend/local/telemetry.h"
 #include "platform/core/json.h"
 #include "support/services_test.h"
-#include "backend/local/telemetry.h"
 
 namespace Backend {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "backend/services.h"
 #include "engagement/consent/consent_controller.h"
+#include "engagement/consent/iubenda_http_request.h"
 #include "engagement/consent/iubenda_manager.h"
 #include "platform/core/json.h"
 #include "platform/io/data_folder.h"
 #include "support/app_test.h"
-#include "engagement/consent/iubenda_http_request.h"
 
 namespace Norvik {
 namespace {

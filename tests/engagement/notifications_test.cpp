@@ -118,9 +118,8 @@ TEST_F(NotificationsTest, OneThatFallsDueIsShown) {
 
 TEST_F(NotificationsTest, TheTimeOfAPayloadIsReportedAsTheDeviceWritesIt) {
     const NotificationData payload{.scheduledAtUTC = DateTime(2026, 3, 2, 19, 5, 0, DateKind::Utc)};
-    for (const auto& [locale, text] : {std::pair{"en", "3/2/2026 7:05:00 PM"},
-                                       {"en-GB", "02/03/2026 19:05:00"},
-                                       {"de-US", "02.03.2026 19:05:00"}}) {
+    for (const auto& [locale, text] :
+         {std::pair{"en", "3/2/2026 7:05:00 PM"}, {"en-GB", "02/03/2026 19:05:00"}, {"de-US", "02.03.2026 19:05:00"}}) {
         driver.options.locale = Locale::Parse(locale);
         Launch();
         EXPECT_THAT(payload.ToDict(), testing::Contains(testing::Pair("scheduled_at_utc", text))) << locale;

@@ -6,13 +6,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "drive/prepared_game.h"
 #include "game/card_notation.h"
 #include "game/game.h"
 #include "game/headless_table.h"
 #include "game/recording_session.h"
 #include "platform/core/random.h"
 #include "platform/io/files.h"
-#include "drive/prepared_game.h"
 #include "support/runtime_test.h"
 #include "support/temporary_folder.h"
 

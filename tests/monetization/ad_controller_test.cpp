@@ -3,11 +3,11 @@
 #include "ads_fixture.h"
 #include "backend/local/local_ad_network.h"
 #include "foundation/states/scene_controller.h"
+#include "monetization/ads/appodeal_mediation.h"
 #include "monetization/ads/local_mrec.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "platform/scene/screen.h"
 #include "platform/widgets/stage.h"
-#include "monetization/ads/appodeal_mediation.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "player/user_data.h"
 #include "session/launched_game_info.h"
 #include "support/app_test.h"
-#include "ui/dialogs/dialog_canvas_controller.h"
 #include "support/log_texts.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
 
 namespace Norvik {
 

@@ -1,6 +1,6 @@
+#include "drive/prepared_game.h"
 #include "platform/io/data_folder.h"
 #include "session/session_test.h"
-#include "drive/prepared_game.h"
 
 namespace Norvik {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "drive/prepared_game.h"
 #include "drive/table_check.h"
 #include "game/card_notation.h"
 #include "game/game.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/scenes.h"
 #include "session/norvik_adapter.h"
 #include "support/app_test.h"
-#include "drive/prepared_game.h"
 #include "table/ui_manager.h"
 
 /// The whole app, at the table. Whenever that comes to wait for the user, the driver checks its cards.

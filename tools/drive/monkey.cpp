@@ -25,8 +25,9 @@ constexpr double SecondsPerDay = 24 * 60 * 60;
 /// The overlay's buttons that end or freeze the app on purpose.
 constexpr std::array Spared{"CrashTest", "FreezeTest"};
 
-constexpr std::array Phrases{"Ada", "<b>{0}</b>", "  ", "-1", "Żółć 漢字", "\\b\\b\\b", "\\n",
-                             "a text that is a good deal longer than any field expects it to be"};
+constexpr std::array Phrases{
+    "Ada",       "<b>{0}</b>", "  ",  "-1",
+    "Żółć 漢字", "\\b\\b\\b",  "\\n", "a text that is a good deal longer than any field expects it to be"};
 
 bool IsSpared(Vec2 point) {
     const std::vector<Pointer::Hit> hits = Pointer::HitTest(point);
@@ -57,10 +58,11 @@ void Monkey::Act() {
         void (Monkey::*act)();
         int percent;
     };
-    constexpr Habit Habits[] = {{&Monkey::Tap, 40},        {&Monkey::DoubleTap, 10}, {&Monkey::TapTwoControls, 7},
-                                {&Monkey::TapAnywhere, 4}, {&Monkey::Drag, 9},       {&Monkey::Hold, 3},
-                                {&Monkey::PlayOn, 10},     {&Monkey::Wait, 11},      {&Monkey::Pause, 3},
-                                {&Monkey::SwitchConnection, 3}};
+    constexpr Habit Habits[] = {{&Monkey::Tap, 40},           {&Monkey::DoubleTap, 10},
+                                {&Monkey::TapTwoControls, 7}, {&Monkey::TapAnywhere, 4},
+                                {&Monkey::Drag, 9},           {&Monkey::Hold, 3},
+                                {&Monkey::PlayOn, 10},        {&Monkey::Wait, 11},
+                                {&Monkey::Pause, 3},          {&Monkey::SwitchConnection, 3}};
 
     if (Keyboard::Focused() && OneIn(2)) return Type();
     int roll = random.Range(0, 100);

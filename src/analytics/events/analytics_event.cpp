@@ -25,7 +25,8 @@ AnalyticsEventData& AnalyticsEventData::SetParameters(EventParameters values) {
 
 void AnalyticsEventCore::Trigger(EventParameters parameters) {
     if (RefuseRepeat()) return;
-    SendOrQueue(AnalyticsEventData().SetParameters(std::move(parameters)), "NV_AnalyticsManager is not initialized. Sent delayed...");
+    SendOrQueue(AnalyticsEventData().SetParameters(std::move(parameters)),
+                "NV_AnalyticsManager is not initialized. Sent delayed...");
 }
 
 void AnalyticsEventCore::TriggerDynamic(std::string_view dynamicSuffix, EventParameters parameters) {

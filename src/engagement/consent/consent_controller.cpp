@@ -3,13 +3,13 @@
 #include "analytics/analytics_manager.h"
 #include "engagement/consent/iubenda_config.h"
 #include "engagement/consent/iubenda_manager.h"
+#include "foundation/files/load_or_create.h"
 #include "foundation/logging/guard.h"
 #include "foundation/online/online_manager.h"
 #include "foundation/settings/project_settings.h"
 #include "platform/core/json.h"
 #include "player/location/geo_location_controller.h"
 #include "session/norvik_adapter.h"
-#include "foundation/files/load_or_create.h"
 
 namespace Norvik {
 namespace {
@@ -71,7 +71,8 @@ Task<> NV_ConsentController::InitializeRequirements() {
 
 void NV_ConsentController::LoadLocalConsent() {
     localConsent = LoadOrCreate(localConsentFile, [this](const std::exception& error) {
-        LogException(JsonError(Format("Exception occured when trying to load LocalConsent local file json : {0}", error.what())));
+        LogException(JsonError(
+            Format("Exception occured when trying to load LocalConsent local file json : {0}", error.what())));
     });
 }
 

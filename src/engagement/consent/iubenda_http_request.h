@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "engagement/consent/iubenda_records.h"
 #include "foundation/online/web_request_utils.h"
 #include "platform/core/json.h"
 #include "platform/core/task.h"
-#include "engagement/consent/iubenda_records.h"
 
 namespace Norvik::Iubenda {
 

@@ -19,7 +19,8 @@ void AddIfSet(RequestParameters& parameters, std::string name, const std::option
 
 PostConsentRequestOptions::PostConsentRequestOptions(const std::string& userId, std::vector<LegalNotice> legalNotices,
                                                      Preferences preferences) {
-    jsonData = ToText(Consent{.subject = SubjectOf(userId), .preferences = preferences, .legal_notices = std::move(legalNotices)});
+    jsonData = ToText(
+        Consent{.subject = SubjectOf(userId), .preferences = preferences, .legal_notices = std::move(legalNotices)});
 }
 
 PostSubjectRequestOptions::PostSubjectRequestOptions(const std::string& userId) {

@@ -7,7 +7,8 @@
 namespace Norvik::Iubenda {
 
 struct PostConsentRequestOptions : WebRequestOptions {
-    PostConsentRequestOptions(const std::string& userId, std::vector<LegalNotice> legalNotices, Preferences preferences);
+    PostConsentRequestOptions(const std::string& userId, std::vector<LegalNotice> legalNotices,
+                              Preferences preferences);
 };
 
 struct PostSubjectRequestOptions : WebRequestOptions {
@@ -29,7 +30,8 @@ struct GetConsentRequestOptions : WebRequestOptions {
 using PostConsentRequest = IubendaHTTPRequestPost<GDPRCategory::CONSENT, PostConsentRequestOptions, PostConsentResult>;
 using PostSubjectRequest = IubendaHTTPRequestPost<GDPRCategory::SUBJECTS, PostSubjectRequestOptions, Subject>;
 using GetSubjectRequest = IubendaHTTPRequestGet<GDPRCategory::SUBJECTS, GetSubjectRequestOptions, GetSubject>;
-using GetLegalNoticeRequest = IubendaHTTPRequestGet<GDPRCategory::LEGAL_NOTICES, GetLegalNoticeRequestOptions, LegalNotice>;
+using GetLegalNoticeRequest =
+    IubendaHTTPRequestGet<GDPRCategory::LEGAL_NOTICES, GetLegalNoticeRequestOptions, LegalNotice>;
 using GetConsentRequest = IubendaHTTPRequestGet<GDPRCategory::CONSENT, GetConsentRequestOptions, Consent>;
 
 }  // namespace Norvik::Iubenda

@@ -1,10 +1,10 @@
 #include "engagement/notifications/notification_data.h"
 
+#include "foundation/logging/debug.h"
 #include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
 #include "platform/host/local_dates.h"
-#include "foundation/logging/debug.h"
 
 namespace Norvik::inline Notifications {
 

@@ -5,6 +5,7 @@
 
 #include "analytics/conditions/condition_controller.h"
 #include "engagement/surveys/survey_config.h"
+#include "foundation/files/load_or_create.h"
 #include "foundation/logging/guard.h"
 #include "foundation/online/online_manager.h"
 #include "foundation/remote_config/remote_config_controller.h"
@@ -14,7 +15,6 @@
 #include "session/norvik_adapter.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/windows/modal_window_popup.h"
-#include "foundation/files/load_or_create.h"
 
 namespace Norvik {
 namespace {
@@ -55,7 +55,8 @@ void SaveData() {
 }
 
 void LoadData() {
-    state->data = LoadOrCreate(state->file, [](const std::exception& error) { Debug::LogException(error, ExceptionSource::Unhandled); });
+    state->data = LoadOrCreate(
+        state->file, [](const std::exception& error) { Debug::LogException(error, ExceptionSource::Unhandled); });
 }
 
 bool IsSurveyUnderWay() {

@@ -4,9 +4,9 @@
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
 #include "platform/host/device.h"
+#include "platform/host/local_dates.h"
 #include "player/statistics/day_number.h"
 #include "player/user_data.h"
-#include "platform/host/local_dates.h"
 
 namespace Norvik {
 
@@ -14,7 +14,8 @@ SurveyReport SurveyReport::OfThisPlayer() {
     const UserStatistics& statistics = UserData::userStats();
     SurveyReport report;
     report.date = LocalDateText(DateTime::UtcNow());
-    report.installdate = LocalDateText(DateTime::Today().AddDays(statistics.firstDayAppOpenedTimestamp - TodayNumber()));
+    report.installdate =
+        LocalDateText(DateTime::Today().AddDays(statistics.firstDayAppOpenedTimestamp - TodayNumber()));
     report.version = NV_VersioningController::GetAppVersion();
     report.platform = Split(Device::OperatingSystem(), ' ').front();
     report.deviceModel = Device::Model();

@@ -2,8 +2,8 @@
 
 #include "engagement/surveys/survey_answers.h"
 #include "foundation/settings/project_settings.h"
-#include "ui/localization/localization_controller.h"
 #include "platform/core/title_case.h"
+#include "ui/localization/localization_controller.h"
 
 namespace Norvik {
 

@@ -1,8 +1,8 @@
 #include "analytics/analytics_manager.h"
 #include "foundation/common/common.h"
+#include "foundation/files/load_or_create.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/json.h"
-#include "foundation/files/load_or_create.h"
 
 namespace Norvik::inline Ads {
 namespace {
@@ -40,7 +40,8 @@ bool NV_AdController::ShouldSendAdImpressionEvent(AdType adType, int impressions
 
 void NV_AdController::LoadHistory() {
     adMetricsHistory = LoadOrCreate(adMetricsHistoryFile, [this](const std::exception& error) {
-        LogException(JsonError(Format("Exception occured when trying to load AdMetrics local file json : {0}", error.what())));
+        LogException(
+            JsonError(Format("Exception occured when trying to load AdMetrics local file json : {0}", error.what())));
     });
 }
 

@@ -5,10 +5,10 @@
 #include "foundation/options/game_option_scriptable.h"
 #include "foundation/remote_config/remote_config_controller.h"
 #include "monetization/customization/downloads/remote_bundle_manager.h"
+#include "monetization/store/store_error.h"
 #include "platform/core/json.h"
 #include "session/norvik_adapter.h"
 #include "ui/bundles/asset_bundle_manager.h"
-#include "monetization/store/store_error.h"
 
 namespace Norvik {
 namespace {

@@ -6,13 +6,13 @@
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/json.h"
+#include "platform/core/title_case.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
 #include "session/power_ups/cheats_settings.h"
 #include "session/remote_values.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/localization/localization_controller.h"
-#include "platform/core/title_case.h"
 
 namespace Norvik {
 namespace {

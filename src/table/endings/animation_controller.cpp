@@ -39,7 +39,8 @@ Task<> AnimationController::PlayEndAnimation(AnimType animType, std::string cust
 }
 
 Task<int> AnimationController::PlayWinRewardAnimation(int gemsToReward, int extraGems) {
-    return PlayOrRemove(Spawn(GetObject(), WinRewardAnimationTemplate), [=](GemRewardAnimation& reward) { return reward.Play(gemsToReward, extraGems); });
+    return PlayOrRemove(Spawn(GetObject(), WinRewardAnimationTemplate),
+                        [=](GemRewardAnimation& reward) { return reward.Play(gemsToReward, extraGems); });
 }
 
 View AnimationControllerView(AnimationController& /*controller*/) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "table/glow.h"
-#include "table/ui_manager.h"
 #include "table/the_dealer.h"
+#include "table/ui_manager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "game/rules.h"
 #include "session/norvik_adapter.h"
 #include "table/hands/ui_player.h"
+#include "table/the_dealer.h"
 #include "table/ui_manager.h"
 #include "ui/bundles/audio_clip_ab.h"
 #include "ui/localization/localization_controller.h"
-#include "table/the_dealer.h"
 
 using namespace Norvik;
 

@@ -75,9 +75,7 @@ View Avatar(Seat seat) {
 
 View PowerUpsAndAvatars(UIManager& table) {
     const TableLayout& layout = TableLayout::Current();
-    const auto avatar = [&](Seat seat) {
- return Placed(layout.avatars[seat], Avatar(seat).Size(layout.avatarSize));
-    };
+    const auto avatar = [&](Seat seat) { return Placed(layout.avatars[seat], Avatar(seat).Size(layout.avatarSize)); };
     return Group(Placed(layout.undo, PowerUp("Undo", "undo", "PWR_Undo")).Bind(table.undoMoveBtn),
                  Placed(layout.hint, PowerUp("Hint", "lightbulb_outline", "PWR_Hint")).Bind(table.hintButton),
                  Placed(layout.moves, PowerUp("Moves", "history", "PWR_PreviousTricks")).Bind(table.historyBtn),

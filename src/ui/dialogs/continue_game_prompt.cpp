@@ -65,11 +65,12 @@ View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
     View standIn = Column({.height = AdHeight, .align = Align::Center}, Gap(Space::XXL),
                           Art(NV_GameSettings::logoAddress()).Size(210, 120));
     prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight);
-    return Sheet(
-        prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
-        VerticalScroll(Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
-            .Flex(),
-        Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), std::move(standIn)).Layer(Layers::SheetsWithAds);
+    return Sheet(prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
+                 VerticalScroll(
+                     Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
+                     .Flex(),
+                 Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), std::move(standIn))
+        .Layer(Layers::SheetsWithAds);
 }
 
 }  // namespace Norvik::inline UI

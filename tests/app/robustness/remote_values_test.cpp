@@ -10,8 +10,10 @@ struct OddValue {
 };
 
 constexpr OddValue OddValues[] = {
-    {"Null", "null"},          {"Text", R"("{9} <b>")"},    {"List", "[[]]"}, {"Record", "{}"},
-    {"True", "true"},          {"Zero", "0"},               {"Minus", "-1"},  {"Huge", "1e38"},
+    {"Null", "null"},          {"Text", R"("{9} <b>")"},
+    {"List", "[[]]"},          {"Record", "{}"},
+    {"True", "true"},          {"Zero", "0"},
+    {"Minus", "-1"},           {"Huge", "1e38"},
     {"Largest", "2147483647"}, {"Smallest", "-2147483648"},
 };
 

@@ -1,6 +1,6 @@
 #include "foundation/settings/game_settings.h"
-#include "session/online/online_test.h"
 #include "monetization/promotion/cross_promotion_controller.h"
+#include "session/online/online_test.h"
 
 namespace Norvik {
 namespace {

@@ -30,7 +30,8 @@ public:
     void Check(Driver& driver, ScriptLine& line) {
         const std::string name = line.Word();
         driver.Wait(line.NumberOr(SettleSeconds));
-        if (const char* folder = std::getenv("GIN_SHOTS")) driver.Shot(std::filesystem::path(folder) / PictureName(driver, name));
+        if (const char* folder = std::getenv("GIN_SHOTS"))
+            driver.Shot(std::filesystem::path(folder) / PictureName(driver, name));
 
         std::vector<std::string> flaws = FlawsOnScreen();
         std::ranges::move(std::exchange(errors, {}), std::back_inserter(flaws));
@@ -49,7 +50,8 @@ private:
 
 }  // namespace
 
-/// `check` fails on a flaw of the screen, and on any error logged since the last check. It saves a picture if the environment variable GIN_SHOTS names a folder.
+/// `check` fails on a flaw of the screen, and on any error logged since the last check. It saves a picture if the
+/// environment variable GIN_SHOTS names a folder.
 void AddCheck(Repertoire& repertoire) {
     const auto inspector = std::make_shared<Inspector>();
     repertoire.commands["check"] = {"NAME [SECONDS]", std::bind_front(&Inspector::Check, inspector)};

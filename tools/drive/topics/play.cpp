@@ -23,7 +23,8 @@ constexpr std::array KnownButtons{// Consent and questions
                                   // On with the game
                                   "Continue", "ContinueGame", "NewGame", "MenuHome",
                                   // Whatever else is open
-                                  "CloseAd", "ShareDone", "CancelPurchase", "Close", "btnClose", "Blocker", "MenuBackdrop",
+                                  "CloseAd", "ShareDone", "CancelPurchase", "Close", "btnClose", "Blocker",
+                                  "MenuBackdrop",
                                   // The home screen
                                   "PlayComputer"};
 
@@ -52,8 +53,8 @@ void TapKnownButton(Driver& driver) {
     // The search for an opponent ends by itself, and closing it would call the game off.
     if (IsInReach("Matchmaking/Proceed")) return;
     // After an online match, "New game" would offer another of those.
-    const bool leavesOnlineMatch = HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType ==
-                                                          Norvik::GameStartedType::Online;
+    const bool leavesOnlineMatch =
+        HasMatchEnded() && Norvik::NorvikAdapter::instance().launchedGame.gameType == Norvik::GameStartedType::Online;
     if (leavesOnlineMatch && !IsInReach("MenuHome") && TapIfInReach(driver, "TopBar/Menu")) return;
     std::ignore = std::ranges::any_of(KnownButtons, [&](const char* name) { return TapIfInReach(driver, name); });
 }
@@ -92,8 +93,8 @@ private:
             if (TryToMove()) {
                 lastMove = Time::Real();
             } else if (Time::Real() - lastMove > LongestStall) {
-                throw DriveError(
-                    fmt::format("no move could be made for {} s (scene {}), with this on the screen:\n{}", LongestStall, Scenes::ActiveName(), Join(Sight::Tree(), "\n")));
+                throw DriveError(fmt::format("no move could be made for {} s (scene {}), with this on the screen:\n{}",
+                                             LongestStall, Scenes::ActiveName(), Join(Sight::Tree(), "\n")));
             } else {
                 TapKnownButton(driver);
                 std::ignore = driver.WaitFor(isDone, GlanceSeconds);

@@ -2,8 +2,8 @@
 
 #include "foundation/logging/guard.h"
 #include "monetization/customization/customization_controller.h"
-#include "ui/localization/localized_text.h"
 #include "platform/core/title_case.h"
+#include "ui/localization/localized_text.h"
 
 namespace Norvik {
 

@@ -1,9 +1,9 @@
 #include "monetization/customization/store/customization_store_item.h"
 
 #include "monetization/customization/customization_config.h"
+#include "platform/core/title_case.h"
 #include "ui/bundles/image_ab.h"
 #include "ui/localization/localized_text.h"
-#include "platform/core/title_case.h"
 
 namespace Norvik {
 
