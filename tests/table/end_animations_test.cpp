@@ -50,8 +50,7 @@ TEST_P(EndAnimationsTest, AnAnimationThatFailsStillEndsAndPaysTheGame) {
         const int gems = Norvik::NorvikAdapter::GetMainCurrency().amount();
         Until(animation);
         Object::FindInScene(lost)->Destroy();
-        Run("until EndOfGame
- wait 1");
+        Run("until EndOfGame\nwait 1");
         EXPECT_FALSE(Object::FindInScene(animation)) << lost;
         EXPECT_EQ(Norvik::NorvikAdapter::GetMainCurrency().amount(), gems + 10) << lost;
         driver.Quit();

@@ -3,6 +3,7 @@
 #include "analytics/attribution/appsflyer_controller.h"
 #include "analytics/conditions/condition_controller.h"
 #include "backend/services.h"
+#include "drive/prepared_game.h"
 #include "engagement/consent/consent_controller.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/debug_manager.h"
@@ -22,7 +23,6 @@
 #include "session/norvik_adapter.h"
 #include "support/app_test.h"
 #include "support/log_texts.h"
-#include "support/prepared_game.h"
 #include "support/settings_overlay.h"
 #include "ui/loading/fullscreen_loading.h"
 
