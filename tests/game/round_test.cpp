@@ -163,7 +163,7 @@ TEST_F(RoundTest, TheSessionHearsOfEachTurnAndMayDelayTheOpponent) {
 
     reaction.SetResult();
     Settle();
-    EXPECT_THAT(session.TakeClock(), ElementsAre("User", "Opponent", "User"));
+    EXPECT_THAT(session.TakeClock(), ElementsAre("User", "hold", "Opponent", "hold", "User"));
 }
 
 }  // namespace

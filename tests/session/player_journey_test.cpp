@@ -16,13 +16,13 @@ protected:
 };
 
 TEST_F(PlayerJourneyTest, ANewPlayersFirstWinIsCreditedAndKept) {
-    Run("until PlayComputer\nexpect GemCount 50");
+    Run("until PlayComputer\nwait 1\nexpect GemCount 50");
     for (int match = 0; Count(Statistic::GamesWon) == 0; ++match) {
         ASSERT_LT(match, 8);
         ASSERT_EQ(Gems(), 50) << "a lost match has paid";
         Run("play 1");
     }
-    Run("expect GemCount 60\nrestart\nuntil PlayComputer\nexpect GemCount 60");
+    Run("wait 3\nexpect GemCount 60\nrestart\nuntil PlayComputer\nwait 1\nexpect GemCount 60");
     EXPECT_EQ(Count(Statistic::GemsWon), 10);
 }
 

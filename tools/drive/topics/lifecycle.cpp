@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "platform/io/data_folder.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void SetLocale(Driver& driver, ScriptLine& line) {
 /// Holds from the next start on.
 void SetRegion(Driver& driver, ScriptLine& line) {
     driver.options.app.region = line.Word();
+    if (DataFolder::IsOpen()) Files::Delete(DataFolder::PathOf("GeoData"));  // or the app would never ask again
 }
 
 }  // namespace
