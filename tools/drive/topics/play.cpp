@@ -29,6 +29,8 @@ constexpr std::array KnownButtons{// Consent and questions
                                   "PlayComputer"};
 
 constexpr double GlanceSeconds = 0.25;
+/// Two seats can pass the same cards through the pile for ever. From this turn on, drawing from the stock ends that.
+constexpr int StalemateTurn = 40;
 constexpr double LongestStall = 180;
 /// Every so many moves are made by a drag, and the others by a tap.
 constexpr int MovesPerDrag = 3;
@@ -69,9 +71,11 @@ struct Choice {
 Choice ChooseMove(const UIManager& table) {
     Player& user = Game::Manager().dealer.ReturnPlayer(Seat::User);
     const Choice takeDiscard{"DiscardPile", "Hand"};
+    const bool mayTakeDiscard = Game::Manager().dealer.CurrentTurn() < StalemateTurn;
     switch (table.ui_State()) {
         case UIManager::State::pass: return user.PassOrGetTableCardHint() ? takeDiscard : Choice{"Pass"};
-        case UIManager::State::getCard: return user.GetDeckOrTableCardHint() ? takeDiscard : Choice{"Stock", "Hand"};
+        case UIManager::State::getCard:
+            return mayTakeDiscard && user.GetDeckOrTableCardHint() ? takeDiscard : Choice{"Stock", "Hand"};
         default:
             const CardPtr card = user.ChooseCardToThrowHint();
             return card ? Choice{"Hand/" + NotationOf(*card), "DiscardPile"} : Choice{NameOf(user.KnockTest())};
