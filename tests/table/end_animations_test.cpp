@@ -76,9 +76,9 @@ TEST_P(EndAnimationsTest, AVideoThatIsAbandonedOrCannotBeShownLeavesTheOfferOpen
 }
 
 TEST_P(EndAnimationsTest, ALargeRewardTakesNoLongerAndIsCountedInFull) {
-    const Task<int> reward = Reward(500, 0);
-    Run("expect RewardCount +500\n absent ExtraGems\n absent BonusMessage\n tap GemReward/Continue\n wait 1");
-    EXPECT_EQ(reward.Result(), 500);
+    const Task<int> reward = Reward(9'000'007, 0);
+    Run("expect RewardCount +9000007\n absent ExtraGems\n absent BonusMessage\n tap GemReward/Continue\n wait 1");
+    EXPECT_EQ(reward.Result(), 9'000'007);
 }
 
 }  // namespace

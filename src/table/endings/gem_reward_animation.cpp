@@ -6,6 +6,7 @@
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/random.h"
 #include "platform/scene/tween.h"
+#include "player/records/virtual_currency.h"
 #include "ui/bundles/audio_clip_ab.h"
 
 namespace Norvik::inline Animations {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float FadeSeconds = 0.5F;
 constexpr float SwellPerGem = 0.005F;
+/// In a larger reward each gem that flies stands for several.
+constexpr int MostFlyingGems = 200;
 
 Ref<AlphaGroup> GroupAround(const Button& button) {
     return button.GetObject().Parent()->Get<AlphaGroup>();
@@ -41,8 +44,9 @@ void GemRewardAnimation::OnCreated() {
 }
 
 Task<int> GemRewardAnimation::Play(int gemsToAward, int extra) {
+    gemsToAward = std::min(gemsToAward, VirtualCurrency::Limit);
     gemAwarded += gemsToAward;
-    extraGems = extra;
+    extraGems = std::min(extra, VirtualCurrency::Limit);
     BonusMessage->Set("NV_EndGame_Reward_Bonus_Message", extraGems);
     GemCountText->SetText(GemCountStr());
 
@@ -64,13 +68,14 @@ Task<> GemRewardAnimation::Start(int gems) {
 }
 
 Task<> GemRewardAnimation::RewardRun(int gems) {
-    const auto count = static_cast<float>(std::max(gems, 1));
+    const int flying = std::min(gems, MostFlyingGems);
+    const auto count = static_cast<float>(std::max(flying, 1));
     FadeoutDuration = std::clamp(GemSpawnDelay * count, MIN_DURATION, MAX_DURATION) / count;
 
     // By the clock, since a large reward has several gems to a frame.
     const double start = Time::Game();
-    for (int sent = 1; sent <= gems; ++sent) {
-        SpawnGem();
+    for (int sent = 1; sent <= flying; ++sent) {
+        SpawnGem(gems / flying + (sent <= gems % flying ? 1 : 0));
         co_await Until([&] { return Time::Game() >= start + sent * static_cast<double>(FadeoutDuration); });
     }
     co_await Seconds(FalloutDuration);
@@ -79,7 +84,7 @@ Task<> GemRewardAnimation::RewardRun(int gems) {
     Wallet->SetScale(scale);
 }
 
-Task<> GemRewardAnimation::SpawnGem() {
+Task<> GemRewardAnimation::SpawnGem(int worth) {
     Ref<Image> picture;
     const Ref<Object> gem = Spawn(GetObject(), GemTemplate().Bind(picture));
     gem->SetSiblingIndex(0);
@@ -94,10 +99,10 @@ Task<> GemRewardAnimation::SpawnGem() {
     Tween::Value(gem, tilt - spin, 0, flight, [gem](float degrees) { gem->SetRotation(degrees); });
 
     co_await Seconds(FalloutDuration);
-    co_await EnterWallet(gem);
+    co_await EnterWallet(gem, worth);
 }
 
-Task<> GemRewardAnimation::EnterWallet(Ref<Object> gem) {
+Task<> GemRewardAnimation::EnterWallet(Ref<Object> gem, int worth) {
     gem->DestroyAfter(FadeoutDuration * 1.5);
     scale += SwellPerGem;
     Tween::CancelAll(Wallet);
@@ -106,7 +111,7 @@ Task<> GemRewardAnimation::EnterWallet(Ref<Object> gem) {
     PlaySound(SoundEffect::Gem);
 
     co_await Seconds(FadeoutDuration / 2);
-    ++walletGemCount;
+    walletGemCount += worth;
     GemCountText->SetText(GemCountStr());
 }
 

@@ -37,8 +37,8 @@ private:
     void OnCreated() override;
     Task<> Start(int gems);
     Task<> RewardRun(int gems);
-    Task<> SpawnGem();
-    Task<> EnterWallet(Ref<Object> gem);
+    Task<> SpawnGem(int worth);
+    Task<> EnterWallet(Ref<Object> gem, int worth);
     void SetButtonsInteractable(bool on);
     std::string GemCountStr() const;
 
