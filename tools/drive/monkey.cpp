@@ -201,5 +201,4 @@ double Monkey::Span(double shortest, double longest) {
 void Monkey::Note(const std::string& action) {
     if (trail.size() == TrailLength) trail.pop_front();
     trail.push_back(fmt::format("  {:9.2f} {:8} {}", Time::Real(), Scenes::ActiveName(), action));
-    if (std::getenv("MONKEY_TRACE")) driver.Print(trail.back());  // TEMP
 }
