@@ -41,7 +41,7 @@ View CloseButton(DialogWindowBase& dialog, bool visible) {
 
 View SheetHeader(DialogWindowBase& dialog, LocalizationKeyGroup title, bool closeButton) {
     return Row({.padding = {Space::L, Space::M, Space::S, Space::Gutter}, .gap = Space::S, .height = 68},
-               Localized(Type::Title, std::move(title)).Name("Title").Shrink(0.65F).Flex().Bind(dialog.txtTitle),
+               Localized(Type::Title, std::move(title)).Name("Title").OneLine(0.65F).Flex().Bind(dialog.txtTitle),
                CloseButton(dialog, closeButton));
 }
 
