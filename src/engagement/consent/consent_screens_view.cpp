@@ -15,8 +15,8 @@ View LegalText() {
     return Label(Type::Body).Name("ConsentText").Add<OpenHyperlinks>();
 }
 
-View PaperPanel(View content) {
-    return content.Background(Palette::Paper, Radius::Sheet).Shadow(Elevation::Window).MaxWidth(Frame::SheetWidth);
+View PaperPanel(View content, float maxWidth = Frame::SheetWidth) {
+    return content.Background(Palette::Paper, Radius::Sheet).Shadow(Elevation::Window).MaxWidth(maxWidth);
 }
 
 }  // namespace
@@ -25,18 +25,25 @@ View GDPRScreenView(GDPRScreen& screen) {
     screen.LinkColor = Palette::Primary;
     return ScaledCanvas(
         Layers::Scene, FeltBackground(),
-        Column({.padding = Space::L, .justify = Justify::Center},
-               PaperPanel(Column({.padding = Space::XL, .gap = Space::L},
-                                 VerticalScroll(Column({.gap = Space::L}, Template(ConsentPictureView, 112),
-                                                       LegalText().Bind(screen.GDPRContent))),
-                                 PrimaryButton("GiveConsent", "NV_Consent_Agree").Bind(screen.GiveConsentButton))))
+        Column(
+            {.padding = Space::L, .justify = Justify::Center},
+            // As wide as the store on a tablet, so that the whole text fits there without scrolling in every language.
+            PaperPanel(Column({.padding = Space::XL, .gap = Space::L},
+                              VerticalScroll(Column({.gap = Space::L}, Template(ConsentPictureView, 112),
+                                                    LegalText().Bind(screen.GDPRContent))),
+                              PrimaryButton("GiveConsent", "NV_Consent_Agree").Bind(screen.GiveConsentButton)),
+                       Frame::WideSheetWidth))
             .Fill());
 }
 
 View CCPANoticeView(NV_CCPANotice& notice) {
     notice.LinkColor = Palette::Primary;
     return Sheet(
-        notice.bottomSheet, {.screen = ScreenType::CCPA, .title = "NV_Consent_Notice", .stackedActions = true},
+        notice.bottomSheet,
+        {.screen = ScreenType::CCPA,
+         .title = "NV_Consent_Notice",
+         .stackedActions = true,
+         .maxWidth = Frame::WideSheetWidth},
         Template(ConsentPictureView, 160), LegalText().Bind(notice.Content),
         Actions(PrimaryButton("Continue", "NV_Generic_Button_Continue"),
                 TextButton("WithdrawConsent", "NV_Consent_CCPA_Withdraw_Consent").Bind(notice.WithdrawConsentButton)));
