@@ -10,7 +10,8 @@ namespace Norvik::inline UI {
 class GrowingDropdown : public Dropdown {
 public:
     static constexpr float ClosedHeight = 40;
-    static constexpr float ItemHeight = 36;
+    /// A finger's height, so that the first and the last option keep their whole area inside the list's mask.
+    static constexpr float ItemHeight = 44;
 
     Ref<Object> border;
     Ref<Canvas> inner;

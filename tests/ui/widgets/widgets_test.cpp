@@ -55,7 +55,7 @@ TEST_F(WidgetsTest, ADropdownsFrameGrowsAroundItsList) {
         dropdown->SetOptions({"a", "b", "c", "d", "e"});
         Tap("Level");
         Wait(0.2);
-        EXPECT_EQ(dropdown->border->Height(), 224);
+        EXPECT_EQ(dropdown->border->Height(), 5 * GrowingDropdown::ItemHeight + 44);  // five options and a margin
         Tap("Option3");
         Wait(0.2);
         EXPECT_EQ(dropdown->Value(), 3);
