@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "backend/embedded/embedded_server.h"
+#include "platform/io/background_read.h"
+#include "platform/io/files.h"
 #include "platform/io/network_transport.h"
 
 namespace Backend {
@@ -48,29 +50,54 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
         request.url = EmbeddedWebAddress(request.url);
     }
     if (IsEmbedded(request.url)) {
-        WebResponse response = embedded.Answer(request);
-        if (!request.onProgress || !response.Succeeded()) co_return response;
+        Answer answer = embedded.Respond(request);
+        if (!answer.bodyFile && (!request.onProgress || !answer.response.Succeeded()))
+            co_return std::move(answer.response);
         const Scope untilAbandoned;
-        co_return co_await Trickle(service, std::move(response), request.onProgress).OwnedBy(untilAbandoned);
+        co_return co_await Deliver(service, std::move(answer), request.maxResponseBytes, request.onProgress)
+            .OwnedBy(untilAbandoned)
+            .Taken();
     }
 
     if (!network) network = std::make_unique<NetworkTransport>(networkWaitPerFrame);
     const Scope untilAbandoned;
-    co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned);
+    co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned).Taken();
 }
 
-Task<WebResponse> ServiceRouter::Trickle(Service service, WebResponse response,
+Task<WebResponse> ServiceRouter::Deliver(Service service, Answer answer, std::size_t maxBytes,
                                          std::function<void(WebProgress)> onProgress) {
-    const std::uint64_t size = response.body.size();
+    std::optional<BackgroundRead> reading;
+    try {
+        if (answer.bodyFile) reading.emplace(*answer.bodyFile, maxBytes);
+    } catch (const FileError& error) {
+        co_return ErrorResponse(503, error.what());
+    }
+    const std::uint64_t size = reading ? reading->Size() : answer.response.body.size();
+
+    // The pace alone says how far a watched body has come, so that a run in virtual time replays. The reading is far
+    // ahead of it, and waited for in the rare case that it is not.
     const double started = Time::Real();
-    for (std::uint64_t received = 0; received < size;) {
+    while (true) {
         co_await NextFrame();
         if (faults.Of(service) == Fault::Down)
             co_return WebResponse::Failed(WebFailure::Connection, "The connection was lost");
-        received = std::min(size, static_cast<std::uint64_t>((Time::Real() - started) * BytesPerSecond));
-        onProgress({received, size});
+        if (!onProgress) break;
+        const auto paced = std::min(size, static_cast<std::uint64_t>((Time::Real() - started) * BytesPerSecond));
+        if (paced >= size) break;
+        if (reading) reading->WaitFor(paced);
+        if (reading && reading->BytesRead() < paced) break;  // it failed, as taking it will tell
+        onProgress({paced, size});
     }
-    co_return response;
+
+    if (reading) {
+        try {
+            answer.response.body = reading->Take();
+        } catch (const FileError& error) {
+            co_return ErrorResponse(503, error.what());
+        }
+    }
+    if (onProgress) onProgress({size, size});
+    co_return std::move(answer.response);
 }
 
 }  // namespace Backend

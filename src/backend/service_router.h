@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/embedded/call.h"
 #include "backend/endpoints.h"
 #include "backend/faults.h"
 #include "platform/io/web.h"
@@ -18,8 +19,11 @@ public:
     Task<WebResponse> Send(WebRequest request) override;
 
 private:
-    /// Delivers an embedded answer at the pace of a modest line, so that a download has a progress and can be cut off.
-    Task<WebResponse> Trickle(Service service, WebResponse response, std::function<void(WebProgress)> onProgress);
+    /// Delivers an embedded answer whose body is a file, or is watched as it arrives. The file is read on a thread of
+    /// its own. A watched body comes at the pace of a modest line, so that a download has a progress and can be cut
+    /// off.
+    Task<WebResponse> Deliver(Service service, Answer answer, std::size_t maxBytes,
+                              std::function<void(WebProgress)> onProgress);
 
     const Endpoints& endpoints;
     const Faults& faults;

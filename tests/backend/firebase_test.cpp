@@ -203,5 +203,40 @@ TEST_F(FirebaseTest, StorageDownloadsWithProgressAndGivesAnAddress) {
     EXPECT_EQ(FirebaseFailure(storage.Download("bundles/wood & oak.md", spoil)), DataLoss);
 }
 
+TEST_F(FirebaseTest, ALargeObjectArrivesAsItIsReadAndCanBeAbandonedOrCutOff) {
+    std::string bytes(3 << 20, '\0');  // three seconds at the embedded line's pace
+    for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 131 % 251);
+    Content("storage/large.bin", bytes);
+    CloudStorage& storage = Services().storage;
+
+    std::vector<std::int64_t> progress;
+    const auto note = [&](DownloadState state) {
+        EXPECT_EQ(state.totalByteCount, std::ssize(bytes));
+        progress.push_back(state.bytesTransferred);
+    };
+    EXPECT_EQ(Await(storage.Download("large.bin", note)), bytes);
+    EXPECT_GT(progress.size(), 100u);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), std::ssize(bytes));
+    EXPECT_EQ(Await(storage.Download("large.bin")), bytes);  // unwatched, it comes at the next frame
+
+    progress.clear();
+    const Task<std::string> abandoned = storage.Download("large.bin", note);
+    Wait(1);
+    ASSERT_TRUE(abandoned.IsRunning());
+    const std::int64_t reached = progress.back();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, std::ssize(bytes));
+    abandoned.Stop();
+    Wait(3);
+    EXPECT_EQ(progress.back(), reached);
+
+    const Task<std::string> cutOff = storage.Download("large.bin", note);
+    Wait(1);
+    Services().faults.Set(Service::Storage, Fault::Down);
+    EXPECT_EQ(FirebaseFailure(cutOff), Unavailable);
+    EXPECT_LT(progress.back(), std::ssize(bytes));
+}
+
 }  // namespace
 }  // namespace Backend

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "backend/services.h"
 #include "bench/bench.h"
 #include "platform/core/json.h"
@@ -11,23 +14,31 @@ namespace {
 using Backend::Services;
 
 constexpr int Rounds = 200;
+/// Each takes a few frames of real time.
+constexpr int DownloadRounds = 40;
 constexpr int Starts = 9;
 constexpr double FrameSeconds = 1.0 / 60;
 
-/// The main thread's time from the call to its result: the client's work and the server's, and the frames between.
+/// The main thread's time from the call to its result: the client's work and the server's, in the call and in each
+/// frame until the result. Between frames the app's loop sleeps until the next one, and so does this for `idle`, in
+/// which other threads may work.
 template <class Request>
-double Cost(Request request) {
-    return Milliseconds([&] {
-        const auto task = request();
-        while (task.IsRunning()) Runtime::Step(FrameSeconds);
-        task.Result();
-    });
+double Cost(Request request, std::chrono::duration<double> idle = {}) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto task = request();
+    double busy = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    while (task.IsRunning()) {
+        if (idle.count() > 0) std::this_thread::sleep_for(idle);
+        busy += Milliseconds([] { Runtime::Step(FrameSeconds); });
+    }
+    busy += Milliseconds([&] { task.TakeResult(); });
+    return busy;
 }
 
 template <class Request>
-double MedianCost(Request request) {
+double MedianCost(Request request, int rounds = Rounds, std::chrono::duration<double> idle = {}) {
     std::vector<double> samples;
-    for (int round = 0; round < Rounds; ++round) samples.push_back(Cost([&] { return request(round); }));
+    for (int round = 0; round < rounds; ++round) samples.push_back(Cost([&] { return request(round); }, idle));
     return Percentile(samples, 0.5);
 }
 
@@ -74,9 +85,10 @@ void MeasureRequests() {
                MedianCost([&](int) { return store.Collection("ai_player_profile").GetAll(); }),
                MedianCost([&](int) { return services.remoteConfig.Fetch(); }),
            }));
-    // The largest object, 4.5 MB of music, is read whole in one frame.
+    // The largest object, 4.5 MB of music, is read on another thread while the main one waits for its next frame.
     Report("backend_download_ms",
-           MedianCost([&](int) { return services.storage.Download("assetbundles/android/sndbackground.evening"); }));
+           MedianCost([&](int) { return services.storage.Download("assetbundles/android/sndbackground.evening"); },
+                      DownloadRounds, std::chrono::duration<double>(FrameSeconds)));
     Report("backend_probe_us", 1000 * MedianCost([&](int) { return Web::Send({.url = services.endpoints.probe}); }));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,16 @@ public:
 private:
     const WebRequest& request;
     std::map<std::string, std::string> parameters;
+};
+
+/// An answer whose body may still lie in a file, so that whoever sends it can read the file as it goes.
+struct Answer {
+    Answer(WebResponse response) : response(std::move(response)) {}  // NOLINT(google-explicit-constructor)
+    Answer(WebResponse head, std::filesystem::path bodyFile)
+        : response(std::move(head)), bodyFile(std::move(bodyFile)) {}
+
+    WebResponse response;
+    std::optional<std::filesystem::path> bodyFile;
 };
 
 WebResponse JsonResponse(const Json& body, int status = 200);

@@ -7,6 +7,7 @@
 #include "backend/service.h"
 #include "platform/core/console.h"
 #include "platform/core/json.h"
+#include "platform/io/files.h"
 
 namespace Backend {
 namespace {
@@ -62,6 +63,17 @@ EmbeddedServer::EmbeddedServer(const fs::path& databaseFile, const fs::path& con
     : database(Open(databaseFile, contentFolder)), files(contentFolder, auth) {}
 
 WebResponse EmbeddedServer::Answer(const WebRequest& request) {
+    Backend::Answer answer = Respond(request);
+    if (!answer.bodyFile) return std::move(answer.response);
+    try {
+        answer.response.body = Files::Read(*answer.bodyFile);
+        return std::move(answer.response);
+    } catch (const FileError& error) {
+        return ErrorResponse(503, error.what());
+    }
+}
+
+Answer EmbeddedServer::Respond(const WebRequest& request) {
     try {
         Call call(request);
         return Route(call);
@@ -74,7 +86,7 @@ WebResponse EmbeddedServer::Answer(const WebRequest& request) {
     }
 }
 
-WebResponse EmbeddedServer::Route(Call& call) {
+Answer EmbeddedServer::Route(Call& call) {
     const auto service = ServiceNamed(call.TakeSegment());
     if (!service) return ErrorResponse(404, "Not found");
 
@@ -87,7 +99,7 @@ WebResponse EmbeddedServer::Route(Call& call) {
         case Service::Amplitude: return AnswerAmplitude(call);
         case Service::Consent: return consent.Answer(call);
         case Service::Geolocation: return AnswerGeolocation(call);
-        case Service::Probe: return {.status = 200};
+        case Service::Probe: return WebResponse{.status = 200};
         case Service::Web: return files.AnswerWeb(call);
         default: return ErrorResponse(404, "Not found");
     }

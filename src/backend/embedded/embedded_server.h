@@ -21,6 +21,8 @@ public:
 
     /// The first segment of the address's path names the service. Never throws: a failure is an HTTP status.
     WebResponse Answer(const WebRequest& request);
+    /// The same, but a body that is a file is left in it.
+    Backend::Answer Respond(const WebRequest& request);
 
     /// Sets a remote-config value over the content's, for this run and later ones.
     void SetRemoteConfig(std::string_view key, std::string_view text);
@@ -36,7 +38,7 @@ public:
     std::string region = "US";
 
 private:
-    WebResponse Route(Call& call);
+    Backend::Answer Route(Call& call);
     WebResponse AnswerRemoteConfig(Call& call);
     WebResponse AnswerAmplitude(Call& call);
     WebResponse AnswerGeolocation(Call& call);

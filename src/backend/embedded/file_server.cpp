@@ -18,8 +18,11 @@ std::optional<fs::path> FindFile(const fs::path& folder, const std::string& name
     }
 }
 
-WebResponse FileResponse(const fs::path& file) {
-    return {.status = 200, .headers = {{"Content-Type", "application/octet-stream"}}, .body = Files::Read(file)};
+Answer FileAnswer(const fs::path& file) {
+    WebResponse head{.status = 200,
+                     .headers = {{"Content-Type", "application/octet-stream"},
+                                 {"Content-Length", std::to_string(fs::file_size(file))}}};
+    return {std::move(head), file};
 }
 
 }  // namespace
@@ -27,7 +30,7 @@ WebResponse FileResponse(const fs::path& file) {
 FileServer::FileServer(fs::path contentFolder, const AuthServer& auth)
     : contentFolder(std::move(contentFolder)), auth(auth), downloadToken(NewSecret()) {}
 
-WebResponse FileServer::AnswerStorage(Call& call) const {
+Answer FileServer::AnswerStorage(Call& call) const {
     // A project's bucket bears its name.
     const std::string bucket = call.Take({"v0", "b"}) ? call.TakeSegment() : "";
     if (!call.IsGet() || !call.Take({"o"})) return ErrorResponse(404, "Not found");
@@ -38,16 +41,17 @@ WebResponse FileServer::AnswerStorage(Call& call) const {
     const std::string name = call.TakeSegment();
     const auto file = FindFile(contentFolder / "storage", name);
     if (!file) return ErrorResponse(404, "No such object");
-    if (call.Parameter("alt") == "media") return FileResponse(*file);
+    if (call.Parameter("alt") == "media") return FileAnswer(*file);
     return JsonResponse({{"name", name},
                          {"bucket", bucket},
                          {"size", std::to_string(fs::file_size(*file))},
                          {"downloadTokens", downloadToken}});
 }
 
-WebResponse FileServer::AnswerWeb(const Call& call) const {
+Answer FileServer::AnswerWeb(const Call& call) const {
     const auto file = FindFile(contentFolder / "web", Join(call.path, "/"));
-    return call.IsGet() && file ? FileResponse(*file) : ErrorResponse(404, "Not found");
+    if (!call.IsGet() || !file) return ErrorResponse(404, "Not found");
+    return FileAnswer(*file);
 }
 
 }  // namespace Backend

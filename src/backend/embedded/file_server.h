@@ -14,8 +14,9 @@ class FileServer {
 public:
     FileServer(std::filesystem::path contentFolder, const AuthServer& auth);
 
-    WebResponse AnswerStorage(Call& call) const;
-    WebResponse AnswerWeb(const Call& call) const;
+    /// An object's bytes are left in their file.
+    Answer AnswerStorage(Call& call) const;
+    Answer AnswerWeb(const Call& call) const;
 
 private:
     std::filesystem::path contentFolder;

@@ -28,7 +28,8 @@ Task<std::string> CloudStorage::Download(std::string path, std::function<void(Do
         };
     }
 
-    std::string bytes = co_await auth.SendAuthorized(std::move(request), Scheme);
+    const Scope untilAbandoned;  // stopping the download abandons the transfer
+    std::string bytes = co_await auth.SendAuthorized(std::move(request), Scheme).OwnedBy(untilAbandoned).Taken();
     if (std::ssize(bytes) != size) {
         throw FirebaseException(FirebaseErrorCode::DataLoss,
                                 fmt::format("{} has {} bytes, but {} arrived", path, size, bytes.size()));

@@ -38,10 +38,11 @@ Task<std::string> FirebaseAuth::IdToken() {
 }
 
 Task<std::string> FirebaseAuth::SendAuthorized(WebRequest request, std::string scheme) {
+    const Scope untilAbandoned;  // stopping this abandons the request
     for (bool renewed = false;; renewed = true) {
         const std::string token = co_await IdToken();
         request.headers["Authorization"] = scheme + " " + token;
-        WebResponse response = co_await Web::Send(request);
+        WebResponse response = co_await Web::Send(request).OwnedBy(untilAbandoned).Taken();
         if (response.status != 401 || renewed) co_return BodyOf(std::move(response));
         if (token == idToken) renewAt = {};
     }

@@ -109,6 +109,14 @@ public:
         }
     }
 
+    /// The same, but the value is moved out, for a task whose result nobody else reads: a large body then costs no
+    /// copy.
+    T TakeResult() const {
+        if (!state) throw Cancelled();
+        state->ThrowUnlessSucceeded();
+        if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+    }
+
     /// It is never resumed again. Tasks that it has started go on. One that stops itself ends at its next wait.
     void Stop() const {
         if (state) state->Stop();
@@ -124,6 +132,14 @@ public:
     auto operator co_await() const {
         struct Awaiter : EndAwaiter {
             T await_resume() const { return this->task.Result(); }
+        };
+        return Awaiter{{*this}};
+    }
+
+    /// `co_await task.Taken()` answers `TakeResult()`.
+    auto Taken() const {
+        struct Awaiter : EndAwaiter {
+            T await_resume() const { return this->task.TakeResult(); }
         };
         return Awaiter{{*this}};
     }

@@ -44,7 +44,7 @@ WebResponse ResponseOf(const Task<WebResponse>& exchange) {
     if (exchange.IsRunning()) return WebResponse::Failed(WebFailure::Timeout, "Request timeout");
     if (exchange.IsCancelled()) return WebResponse::Failed(WebFailure::Connection, "Request aborted");
     try {
-        return exchange.Result();
+        return exchange.TakeResult();  // nobody else sees the exchange
     } catch (const std::exception& error) {
         return WebResponse::Failed(WebFailure::Connection, error.what());
     }

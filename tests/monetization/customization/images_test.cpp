@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/services.h"
 #include "monetization/customization/images/avatar_creator.h"
 #include "monetization/customization/images/image_from_web.h"
 #include "platform/io/data_folder.h"
@@ -45,6 +46,16 @@ TEST_F(ImageFromWebTest, AFailureCachesNothingAndKeepsThePlaceholder) {
         EXPECT_EQ(picture.Get<Image>()->Alpha(), 1) << fault;
         EXPECT_THAT(Files::List(Cache()), testing::IsEmpty()) << fault;
     }
+}
+
+TEST_F(ImageFromWebTest, AServerThatNeverAnswersTimesOut) {
+    Backend::Services::instance().faults.slowSeconds = 1000;
+    Run("service web slow");
+    Show("icon.dat", Icon);
+    Wait(29);
+    EXPECT_EQ(TimesLogged("Request timeout"), 0);
+    Wait(2);
+    EXPECT_EQ(TimesLogged("Request timeout"), 1);
 }
 
 TEST_F(ImageFromWebTest, ADamagedCacheFileIsDeletedAndFetchedAgain) {

@@ -1,7 +1,11 @@
 #include "platform/io/network_transport.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 
 #include "platform/io/file_descriptor.h"
@@ -95,6 +99,60 @@ TEST_F(NetworkTransportTest, TheAppCanEndUnderARequest) {
     const auto task = Web::Send({.url = url});
     ReceiveUpTo("\r\n\r\n");
     EXPECT_TRUE(task.IsRunning());
+}
+
+/// A TLS server that shows a certificate which it signed itself, for one connection.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(int listener) : listener(listener) {
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+        SSL_CTX_use_certificate(context.get(), certificate.get());
+        SSL_CTX_use_PrivateKey(context.get(), key.get());
+        serving = std::jthread([this] { Serve(); });
+    }
+
+    /// Whether the handshake went through.
+    bool Accepted() {
+        serving.join();
+        return accepted;
+    }
+
+private:
+    void Serve() {
+        FileDescriptor peer;
+        for (int attempt = 0; attempt < 5000 && !peer.IsOpen(); ++attempt) {
+            peer = FileDescriptor(accept(listener, nullptr, nullptr));
+            if (!peer.IsOpen()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(session.get(), peer.Number());
+        accepted = SSL_accept(session.get()) == 1;
+    }
+
+    int listener;
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_RSA_gen(2048), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+    bool accepted = false;
+    std::jthread serving;
+};
+
+TEST_F(NetworkTransportTest, AnUntrustedCertificateIsRefused) {
+    SelfSignedServer server(listener.Number());
+    std::string https = url;
+    https.replace(0, 4, "https");
+    const WebResponse response = Await(Web::Send({.url = https}));
+    EXPECT_FALSE(server.Accepted());
+    EXPECT_EQ(response.failure, WebFailure::Connection);
+    EXPECT_THAT(response.failureText, HasSubstr("certificate"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ Task<> DownloadTask::Transfer(Callback onComplete) {
         TotalBytesCount = state.totalByteCount;
         BytesTransferred = state.bytesTransferred;
     });
-    onComplete(co_await Backend::Services::instance().storage.Download(reference, onProgress));
+    onComplete(co_await Backend::Services::instance().storage.Download(reference, onProgress).Taken());
 }
 
 }  // namespace Norvik

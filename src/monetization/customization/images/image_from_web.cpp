@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view CacheFolder = "nv_cache";
 constexpr float FadeSeconds = 0.2F;
+/// A server that keeps trickling must not hold the placeholder for ever.
+constexpr double DownloadTimeoutSeconds = 30;
 
 /// For the log: the query of a cloud-storage address holds an access token.
 std::string WithoutQuery(const std::string& url) {
@@ -65,7 +67,7 @@ Task<> ImageFromWeb::LoadFromWeb() {
     const auto failure = [this](std::string_view reason) {
         return Concat("File ", filename, " Download from url ", WithoutQuery(url), ", Error: ", reason);
     };
-    const WebResponse response = co_await Web::Send({.url = url});
+    const WebResponse response = co_await Web::Send({.url = url, .timeout = DownloadTimeoutSeconds});
     if (!response.Answered()) co_return Debug::LogWarning(failure(response.Error()), this);
     if (!response.Succeeded()) co_return Debug::LogError(failure(response.Error()), this);
 
