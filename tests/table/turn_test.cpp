@@ -4,6 +4,7 @@
 #include "platform/widgets/stage.h"
 #include "player/user_data.h"
 #include "table/cards/ui_card.h"
+#include "table/hands/ui_player.h"
 #include "table/piles/ui_piles.h"
 #include "table/table_positions.h"
 
@@ -152,6 +153,24 @@ TEST_F(TableTest, CardsThatTheOpponentsReshuffleHidesStopFlying) {
     Continue(Upcard);
     Run("tap Reshuffle\n wait 1\n absent OpponentHand");
     for (const auto& view : Table().uiPlayers.opponent->playerCardsPool) EXPECT_FALSE(view->IsAnimating());
+}
+
+TEST_F(TableTest, ACardThatTheOpponentDrewUnseenCountsAsUnmelded) {
+    Run(PlainOpponent);
+    Continue(Drawing);
+    Tap("Stock");
+    AwaitTurn();
+    Tap("Hand/AC");
+    AwaitTurn();
+    ASSERT_EQ(TheDealer().playersMoves().back().getCardFrom, CardSource::Stock);
+
+    UIPlayer& opponent = *Table().uiPlayers.opponent;
+    const auto unseen = std::ranges::find_if(opponent.playerCards, [](const auto& view) { return !view->card(); });
+    ASSERT_NE(unseen, opponent.playerCards.end());
+    EXPECT_FALSE((*unseen)->IsMelded());
+    (*unseen)->CheckToHideMeldColor();
+    opponent.MoveAllCardsTowardsGhosts(nullptr, /*showMeldColor=*/true);
+    Wait(2);
 }
 
 TEST_F(TableTest, RemoteConfigSetsTheTimings) {

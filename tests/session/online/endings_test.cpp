@@ -1,3 +1,4 @@
+#include "foundation/online/online_manager.h"
 #include "session/online/online_test.h"
 
 namespace Norvik {
@@ -83,6 +84,17 @@ TEST_F(OnlineTest, AnotherLaunchEndsTheModeAndItsTimer) {
     EXPECT_EQ(Game::Manager().gameplayType, GameplayType::GT_VsRobot);
     EXPECT_TRUE(NorvikAdapter::GameModeHasPendingState(Computer));
     Run("until Table/GameSettings\nabsent PlayerTimer\nabsent btnClose");
+}
+
+TEST_F(OnlineTest, AStateThatWasLeftHeedsTheConnectionNoMore) {
+    Search();
+    const long losses = TimesLogged("Player Disconnected...");
+    Mode().ClearState();
+    NV_OnlineManager::instance().Disconnected.Raise();  // in the frame in which the state was left
+    Wait(15);                                           // longer than the time-out of a lost connection
+    EXPECT_EQ(TimesLogged("Player Disconnected..."), losses);
+    EXPECT_EQ(TimesLogged("Connection Timeout"), 0);
+    Run("absent btnCancel\nabsent btnOK");
 }
 
 TEST_F(OnlineTest, TheAbortQuestionActsOnlyOnContinue) {
