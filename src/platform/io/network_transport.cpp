@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "platform/core/rounding.h"
 #include "platform/core/time.h"
@@ -15,9 +16,64 @@ namespace {
 constexpr long SilenceLimitSeconds = 60;
 constexpr std::size_t MaxHeaderBytes = 256 << 10;
 
+/// The functions of libcurl that a transfer needs. The library, and the TLS, LDAP and Kerberos libraries that come
+/// with it, is loaded only when a first request leaves the machine: with the embedded services none ever does, and
+/// loading them would cost megabytes of memory and time at every start.
+struct CurlLibrary {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+/// Never unloaded: an abandoned name lookup may still run on a thread of the library's own.
+CurlLibrary LoadCurl() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(std::string("Cannot load the network library: ") + dlerror());
+    CurlLibrary curl;
+    const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (!function) throw std::runtime_error(std::string("The network library lacks ") + name);
+    };
+    find(curl.globalInit, "curl_global_init");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    find(curl.multiAddHandle, "curl_multi_add_handle");
+    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.multiPoll, "curl_multi_poll");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyGetinfo, "curl_easy_getinfo");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.slistAppend, "curl_slist_append");
+    find(curl.slistFreeAll, "curl_slist_free_all");
+    if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("The network library failed");
+    return curl;
+}
+
+/// Holds only the addresses of functions, so it may outlive the running app.
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl = LoadCurl();
+    return curl;
+}
+
 template <auto Free>
 struct Deleter {
-    void operator()(auto* handle) const { Free(handle); }
+    void operator()(auto* handle) const { (Curl().*Free)(handle); }
 };
 
 template <class T, auto Free>
@@ -31,11 +87,11 @@ public:
     explicit Connections(double waitPerFrame) : waitMilliseconds(CeilToInt(waitPerFrame * 1000)) {}
 
     void Add(CURL* transfer) {
-        if (curl_multi_add_handle(multi.get(), transfer) != CURLM_OK) results[transfer] = CURLE_FAILED_INIT;
+        if (Curl().multiAddHandle(multi.get(), transfer) != CURLM_OK) results[transfer] = CURLE_FAILED_INIT;
     }
 
     void Remove(CURL* transfer) {
-        curl_multi_remove_handle(multi.get(), transfer);
+        Curl().multiRemoveHandle(multi.get(), transfer);
         results.erase(transfer);
     }
 
@@ -48,15 +104,15 @@ public:
 
 private:
     void Perform() {
-        if (waitMilliseconds > 0) curl_multi_poll(multi.get(), nullptr, 0, waitMilliseconds, nullptr);
+        if (waitMilliseconds > 0) Curl().multiPoll(multi.get(), nullptr, 0, waitMilliseconds, nullptr);
         int remaining = 0;
-        curl_multi_perform(multi.get(), &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining)) {
+        Curl().multiPerform(multi.get(), &remaining);
+        while (const CURLMsg* message = Curl().multiInfoRead(multi.get(), &remaining)) {
             if (message->msg == CURLMSG_DONE) results[message->easy_handle] = message->data.result;
         }
     }
 
-    Handle<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    Handle<CURLM, &CurlLibrary::multiCleanup> multi{Curl().multiInit()};
     std::map<CURL*, CURLcode> results;
     std::int64_t polledFrame = -1;
     int waitMilliseconds;
@@ -97,21 +153,21 @@ public:
         if (!result) return std::nullopt;
         if (tooLarge) return WebResponse::Failed(WebFailure::TooLarge, "The response is too large");
         if (*result == CURLE_OPERATION_TIMEDOUT) return WebResponse::Failed(WebFailure::Timeout, "Request timeout");
-        if (*result != CURLE_OK) return WebResponse::Failed(WebFailure::Connection, curl_easy_strerror(*result));
+        if (*result != CURLE_OK) return WebResponse::Failed(WebFailure::Connection, Curl().easyStrerror(*result));
         response.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
         return std::move(response);
     }
 
 private:
     void Set(CURLoption option, auto value) {
-        if (const CURLcode error = curl_easy_setopt(easy.get(), option, value))
-            throw std::runtime_error(curl_easy_strerror(error));
+        if (const CURLcode error = Curl().easySetopt(easy.get(), option, value))
+            throw std::runtime_error(Curl().easyStrerror(error));
     }
 
     template <class T>
     T Get(CURLINFO info) const {
         T value{};
-        curl_easy_getinfo(easy.get(), info, &value);
+        Curl().easyGetinfo(easy.get(), info, &value);
         return value;
     }
 
@@ -127,7 +183,7 @@ private:
         for (const auto& [name, value] : request.headers) {
             // To curl, "Name:" removes a header and "Name;" sends an empty one.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            curl_slist* const longer = curl_slist_append(headers.get(), line.c_str());
+            curl_slist* const longer = Curl().slistAppend(headers.get(), line.c_str());
             if (!longer) throw std::bad_alloc();
             if (!headers) headers.reset(longer);
         }
@@ -166,8 +222,8 @@ private:
 
     std::shared_ptr<Connections> connections;
     const WebRequest& request;
-    Handle<curl_slist, curl_slist_free_all> headers;
-    Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    Handle<curl_slist, &CurlLibrary::slistFreeAll> headers;
+    Handle<CURL, &CurlLibrary::easyCleanup> easy{Curl().easyInit()};
     WebResponse response;
     std::size_t headerBytes = 0;
     std::size_t reportedBytes = 0;
@@ -175,7 +231,7 @@ private:
 };
 
 NetworkTransport::NetworkTransport(double waitPerFrame) {
-    [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Curl();
     connections = std::make_shared<Connections>(waitPerFrame);
 }
 

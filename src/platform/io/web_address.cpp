@@ -1,30 +1,162 @@
 #include "platform/io/web_address.h"
 
-#include <memory>
-
-#include <curl/curl.h>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/core/strings.h"
 
+// Addresses are read by the rules of RFC 3986, here without the network library, which then need not be loaded
+// unless a request leaves the machine.
+
 inline namespace Platform {
+namespace {
+
+constexpr int LargestPort = 65535;
+
+/// An address in its parts; the fragment is the reader's alone and is dropped.
+struct Parts {
+    std::optional<std::string> scheme;
+    std::optional<std::string> authority;
+    std::string path;
+    std::optional<std::string> query;
+};
+
+bool IsSchemeCharacter(char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
+}
+
+/// Space, control characters and NUL are refused, as they could end a request line early or hide a part.
+bool HasOnlyVisibleCharacters(std::string_view text) {
+    return std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7F'; });
+}
+
+Parts SplitParts(std::string_view text) {
+    Parts parts;
+    text = text.substr(0, text.find('#'));
+    if (const auto colon = text.find(':'); colon != std::string_view::npos && colon > 0 && IsAsciiLetter(text[0]) &&
+                                           std::all_of(text.begin(), text.begin() + colon, IsSchemeCharacter)) {
+        parts.scheme = ToLower(text.substr(0, colon));
+        text.remove_prefix(colon + 1);
+    }
+    if (text.starts_with("//")) {
+        const auto end = text.find_first_of("/?", 2);
+        parts.authority = std::string(text.substr(2, end - 2));
+        text.remove_prefix(std::min(end, text.size()));
+    }
+    const auto question = text.find('?');
+    parts.path = std::string(text.substr(0, question));
+    if (question != std::string_view::npos) parts.query = std::string(text.substr(question + 1));
+    return parts;
+}
+
+/// RFC 3986, 5.2.4.
+std::string WithoutDotSegments(std::string_view path) {
+    std::string output;
+    while (!path.empty()) {
+        if (path.starts_with("../")) {
+            path.remove_prefix(3);
+        } else if (path.starts_with("./") || path.starts_with("/./")) {
+            path.remove_prefix(2);
+        } else if (path == "/.") {
+            path = "/";
+        } else if (path.starts_with("/../") || path == "/..") {
+            path = path.size() == 3 ? "/" : path.substr(3);
+            output.erase(std::min(output.size(), output.rfind('/')));
+        } else if (path == "." || path == "..") {
+            path = {};
+        } else {
+            const auto next = path.find('/', 1);
+            output += path.substr(0, next);
+            path.remove_prefix(std::min(next, path.size()));
+        }
+    }
+    return output;
+}
+
+/// RFC 3986, 5.2.2, for a base with a scheme and an authority.
+Parts Resolved(Parts reference, const Parts& base) {
+    if (reference.scheme) return reference;
+    reference.scheme = base.scheme;
+    if (reference.authority) return reference;
+    reference.authority = base.authority;
+    if (reference.path.empty()) {
+        reference.path = base.path;
+        if (!reference.query) reference.query = base.query;
+    } else if (!reference.path.starts_with('/')) {
+        const auto slash = base.path.rfind('/');
+        const std::string directory = slash == std::string::npos ? "/" : base.path.substr(0, slash + 1);
+        reference.path = directory + reference.path;
+    }
+    return reference;
+}
+
+/// Whether `authority` is `[user@]host[:port]`, and where its host ends.
+std::optional<std::size_t> HostEnd(std::string_view authority) {
+    // A second '@' or a backslash is read in more than one way, and could take a request to a host other than the
+    // one whose origin was compared.
+    const auto at = authority.find('@');
+    if (authority.find('\\') != std::string_view::npos || authority.find('@', at + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t start = at == std::string_view::npos ? 0 : at + 1;
+    std::size_t end = 0;
+    if (authority.substr(start).starts_with('[')) {
+        end = authority.find(']', start);
+        if (end == std::string_view::npos) return std::nullopt;
+        ++end;
+        const auto isAddressCharacter = [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+        };
+        if (end - start < 3 || !std::all_of(authority.begin() + static_cast<long>(start) + 1,
+                                            authority.begin() + static_cast<long>(end) - 1, isAddressCharacter)) {
+            return std::nullopt;
+        }
+    } else {
+        end = std::min(authority.find(':', start), authority.size());
+        const std::string_view host = authority.substr(start, end - start);
+        const auto isNameCharacter = [](char c) {
+            return std::string_view("[]/?#@").find(c) == std::string_view::npos;
+        };
+        if (host.empty() || !std::ranges::all_of(host, isNameCharacter)) return std::nullopt;
+    }
+    const std::string_view port = authority.substr(end);
+    if (port.empty()) return end;
+    const std::string_view digits = port.substr(1);
+    if (!port.starts_with(':') || digits.size() > 5 || !std::ranges::all_of(digits, IsAsciiDigit)) return std::nullopt;
+    if (!digits.empty() && ParseInt(digits) > LargestPort) return std::nullopt;
+    return end;
+}
+
+bool IsWebScheme(const std::optional<std::string>& scheme) {
+    return scheme == "http" || scheme == "https";
+}
+
+}  // namespace
 
 std::optional<WebAddress> WebAddress::Parse(const std::string& reference, const std::string& base) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    const auto apply = [&](const std::string& text) {
-        return text.find('\0') == std::string::npos &&
-               curl_url_set(parts.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
-    };
-    const auto get = [&](CURLUPart part, unsigned flags = 0) -> std::string {
-        char* text = nullptr;
-        if (curl_url_get(parts.get(), part, &text, flags) != CURLUE_OK) return {};
-        return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
-    };
+    if (!HasOnlyVisibleCharacters(reference) || !HasOnlyVisibleCharacters(base)) return std::nullopt;
+    Parts parts = SplitParts(reference);
+    if (!base.empty()) {
+        const Parts from = SplitParts(base);
+        if (!IsWebScheme(from.scheme) || !from.authority) return std::nullopt;
+        parts = Resolved(std::move(parts), from);
+    }
+    if (!IsWebScheme(parts.scheme) || !parts.authority) return std::nullopt;
+    const auto hostEnd = HostEnd(*parts.authority);
+    if (!hostEnd) return std::nullopt;
 
-    if ((!base.empty() && !apply(base)) || !apply(reference)) return std::nullopt;
-    const std::string scheme = ToLower(get(CURLUPART_SCHEME));
-    if (scheme != "http" && scheme != "https") return std::nullopt;
-    return WebAddress{get(CURLUPART_URL),
-                      scheme + "://" + ToLower(get(CURLUPART_HOST)) + ":" + get(CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+    std::string authority = *parts.authority;
+    if (authority.ends_with(':')) authority.pop_back();
+    const std::string path = parts.path.empty() ? "/" : WithoutDotSegments(parts.path);
+    const auto at = authority.rfind('@', *hostEnd);
+    const std::size_t hostStart = at == std::string::npos ? 0 : at + 1;
+    const std::string host = ToLower(authority.substr(hostStart, *hostEnd - hostStart));
+    const std::string port = authority.size() > *hostEnd ? authority.substr(*hostEnd + 1)
+                             : *parts.scheme == "https"  ? "443"
+                                                         : "80";
+    return WebAddress{
+        *parts.scheme + "://" + authority + (path.empty() ? "/" : path) + (parts.query ? "?" + *parts.query : ""),
+        *parts.scheme + "://" + host + ":" + port};
 }
 
 }  // namespace Platform
