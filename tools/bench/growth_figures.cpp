@@ -30,11 +30,13 @@ double TextKibibytes(const std::deque<Norvik::Log>& records) {
     return static_cast<double>(bytes) / 1024;
 }
 
-/// The log's share is what a copy of it takes, with the original's texts in place of the copy's.
+/// The log's share is what a copy of it takes, with the original's texts in place of the copy's. The copy grows record
+/// by record, as the log did, so that its index has doubled as often as the log's.
 double HeapKibibytesBesidesLog() {
     const double whole = HeapKibibytes();
     const auto& log = Norvik::Debug::Logs();
-    const auto copy = log;
+    std::deque<Norvik::Log> copy;
+    for (const Norvik::Log& record : log) copy.push_back(record);
     return whole - (HeapKibibytes() - whole - TextKibibytes(copy) + TextKibibytes(log));
 }
 
