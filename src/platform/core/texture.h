@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Bitmap Paint() const { return paint(); }
+    /// Tells this texture from any other of the run, even one made later at the same address.
+    std::uint64_t Serial() const { return serial; }
 
     mutable std::unique_ptr<Upload> upload;
 
@@ -40,6 +43,13 @@ private:
     int width;
     int height;
     std::function<Bitmap()> paint;
+    std::uint64_t serial = NextSerial();
+
+    /// Only ever counts up, so it need not be reset with the app.
+    static std::uint64_t NextSerial() {
+        static std::atomic<std::uint64_t> count;
+        return ++count;
+    }
 };
 
 /// A texture with the measures that place it on a canvas.

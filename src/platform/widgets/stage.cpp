@@ -1,5 +1,8 @@
 #include "platform/widgets/stage.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/core/runtime.h"
 #include "platform/core/static.h"
 #include "platform/scene/scenes.h"
@@ -18,6 +21,98 @@ using Detail::World;
 
 Static<double> fixedTime;
 Static<DrawList> picture;
+
+/// What the last picture answered was made of, to tell whether a new one would look the same.
+struct Shown {
+    std::vector<Vertex> vertices;
+    std::vector<DrawBatch> batches;
+    std::vector<std::uint64_t> textures;  ///< The serial of each batch's texture, or 0.
+    bool forgotten = true;                ///< The next picture is answered whatever it shows.
+};
+Static<Shown> shown;
+
+std::uint64_t SerialOf(const DrawBatch& batch) {
+    return batch.texture ? batch.texture->Serial() : 0;
+}
+
+bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    const auto same = [](const Vertex& one, const Vertex& other) {
+        return one.position == other.position && one.uv == other.uv && one.r == other.r && one.g == other.g &&
+               one.b == other.b && one.a == other.a;
+    };
+    return std::ranges::equal(a, b, same);
+}
+
+bool SameBatches(const DrawList& list, const Shown& last) {
+    if (list.batches.size() != last.batches.size()) return false;
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawBatch& batch = list.batches[i];
+        const DrawBatch& before = last.batches[i];
+        // A texture's pixels never change, but a texture made anew may lie where a freed one lay.
+        if (batch.texture != before.texture || SerialOf(batch) != last.textures[i] || batch.clip != before.clip ||
+            batch.firstQuad != before.firstQuad || batch.quadCount != before.quadCount) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// Whether the quad is an upright rectangle, its corners in order around it, of one opaque colour over the whole
+/// screen.
+bool CoversScreen(std::span<const Vertex, 4> quad, const Rect& screen) {
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const Vec2 here = quad[corner].position;
+        const Vec2 next = quad[(corner + 1) % quad.size()].position;
+        const bool alongAnEdge = (here.x == next.x) != (here.y == next.y);
+        if (quad[corner].a != 255 || !alongAnEdge) return false;
+    }
+    if (quad[1].position == quad[3].position) return false;
+    const Vec2 one = quad[0].position;
+    const Vec2 opposite = quad[2].position;
+    const Rect bounds{{std::min(one.x, opposite.x), std::min(one.y, opposite.y)},
+                      {std::max(one.x, opposite.x), std::max(one.y, opposite.y)}};
+    return Holds(bounds, screen);
+}
+
+/// Leaves out whatever lies behind the foremost opaque cover of the screen: a cover hides the scene that loads
+/// behind it, and a full-screen layer costs the renderer as much as all the rest.
+void DropCovered(DrawList& list) {
+    const Rect screen{{}, Screen::Size()};
+    for (std::size_t b = list.batches.size(); b-- > 0;) {
+        DrawBatch& batch = list.batches[b];
+        if (batch.texture || !Holds(batch.clip, screen)) continue;
+        for (int quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad;) {
+            const auto corners = std::span(list.vertices).subspan(quad * 4UL).first<4>();
+            if (!CoversScreen(corners, screen)) continue;
+            if (quad == 0) return;
+            batch.quadCount -= quad - batch.firstQuad;
+            batch.firstQuad = quad;
+            list.batches.erase(list.batches.begin(), list.batches.begin() + static_cast<std::ptrdiff_t>(b));
+            list.vertices.erase(list.vertices.begin(), list.vertices.begin() + quad * 4L);
+            for (DrawBatch& kept : list.batches) kept.firstQuad -= quad;
+            return;
+        }
+    }
+}
+
+/// Remembers the picture, unless it is the one already shown: a change that is covered, or undone in the same
+/// frame, draws nothing.
+bool IsNew(const DrawList& list) {
+    Shown& last = *shown;
+    if (!std::exchange(last.forgotten, false) && SameBatches(list, last) &&
+        SameVertices(list.vertices, last.vertices)) {
+        return false;
+    }
+    last.vertices = list.vertices;
+    last.batches = list.batches;
+    last.textures.clear();
+    for (const DrawBatch& batch : list.batches) last.textures.push_back(SerialOf(batch));
+    return true;
+}
 
 // Components that start meanwhile join the back of the list, and wait for the next pass.
 void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::* wanted) {
@@ -73,11 +168,13 @@ const DrawList* Stage::Draw() {
         Painter painter(*picture, surface);
         RunIsolated([&] { widget.Paint(painter); });
     });
-    return &*picture;
+    DropCovered(*picture);
+    return IsNew(*picture) ? &*picture : nullptr;
 }
 
 void Stage::Invalidate() {
     World::Get().pictureChanged = true;
+    shown->forgotten = true;
 }
 
 template <class Notify>

@@ -1,0 +1,59 @@
+#include "platform/widgets/stage.h"
+
+#include "platform/widgets/image.h"
+#include "support/stage_test.h"
+
+namespace {
+
+using StageDrawTest = StageTest;
+
+SpritePtr Plain(int side) {
+    return std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(side, side, nullptr)});
+}
+
+TEST_F(StageDrawTest, APictureThatLooksAsBeforeIsNotDrawnAgainUnlessAsked) {
+    const auto box = Show(Box(Color::Black()).Size(20));
+    ASSERT_TRUE(Stage::Draw());
+
+    box->SetAnchoredPosition({5, 0});
+    box->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_FALSE(Stage::Draw());
+
+    Stage::Invalidate();
+    EXPECT_TRUE(Stage::Draw());
+}
+
+TEST_F(StageDrawTest, AnotherTextureOfTheSameSizeIsDrawn) {
+    const auto picture = Show(Picture(Plain(8)).Size(20));
+    ASSERT_TRUE(Stage::Draw());
+
+    // The old texture goes first, so that the new one may take its place in memory.
+    picture->Get<Image>()->SetSprite(nullptr);
+    picture->Get<Image>()->SetSprite(Plain(8));
+    Step();
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->batches.size(), 1U);
+}
+
+TEST_F(StageDrawTest, WhatAnOpaqueCoverHidesIsLeftOutAndMayChangeUnseen) {
+    const auto below = Show(Box(Color::Black()).Size(20));
+    const auto cover = Show(Box(Color::Hex(0x083A2E)).Fill());
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->batches.size(), 1U);
+    EXPECT_EQ(drawn->vertices.size(), 4U);
+
+    below->SetAnchoredPosition({30, 30});
+    Step();
+    EXPECT_FALSE(Stage::Draw());
+
+    cover->Get<Image>()->SetColor(Color::Hex(0x083A2E).WithAlpha(0.5F));
+    Step();
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->vertices.size(), 8U);
+}
+
+}  // namespace
