@@ -2,6 +2,7 @@
 
 #include "foundation/logging/debug.h"
 #include "platform/scene/scenes.h"
+#include "ui/loading/fullscreen_loading.h"
 #include "ui/loading/loading_overlay.h"
 
 namespace Norvik {
@@ -10,6 +11,15 @@ namespace {
 constexpr const char* LogCategory = "SCENE";
 /// Lets the new scene lay itself out before it is revealed.
 constexpr double SettleSeconds = 0.1;
+/// The loading screen's picture, which fills the screen.
+constexpr std::string_view SplashName = "Splash";
+
+Ref<Object> FindSplash() {
+    for (const Ref<Object>& root : Object::Roots()) {
+        if (root && root->IsActive() && root->Name() == SplashName) return root;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -51,12 +61,24 @@ Task<> SceneController::LoadPlainly(GameScene next) {
 }
 
 Task<> SceneController::LoadBehindFade(GameScene next) {
-    co_await NV_LoadingOverlay::instance().FadeIn();
+    NV_LoadingOverlay& overlay = NV_LoadingOverlay::instance();
+    // The loading screen hides the load as well as the cover would, and dissolves into the new scene, which is
+    // revealed too gradually to need time to settle.
+    const Ref<Object> splash = *currentScene == GameScene::LoadingScreen ? FindSplash() : nullptr;
+    if (splash) {
+        std::vector<Ref<Object>> lent;
+        if (NV_FullscreenLoading::instanceNotNull() && !NV_FullscreenLoading::instance().GetObject().Parent()) {
+            lent.emplace_back(NV_FullscreenLoading::instance().GetObject());
+        }
+        overlay.CoverWith(splash, std::move(lent));
+    } else {
+        co_await overlay.FadeIn();
+    }
     const auto load = Scenes::LoadAsync(NameOf(next), Scenes::Activation::Held);
     co_await Until([&] { return load->Progress() >= SceneLoad::Ready; });
     load->AllowActivation();
     co_await Until([&] { return load->IsDone(); });
-    co_await Seconds(SettleSeconds);
+    if (!splash) co_await Seconds(SettleSeconds);
     co_await NV_LoadingOverlay::instance().FadeOut();
 }
 

@@ -7,12 +7,40 @@
 namespace Norvik::inline UI {
 
 Task<> NV_LoadingOverlay::FadeIn(float duration) {
+    GiveBack();
     SetActive(true);
     co_await FadeTo(1, duration);
 }
 
 Task<> NV_LoadingOverlay::FadeOut(float duration) {
-    if (co_await FadeTo(0, duration)) SetActive(false);
+    const bool ended = co_await FadeTo(0, duration);
+    if (!ended) co_return;
+    SetActive(false);
+    GiveBack();
+}
+
+void NV_LoadingOverlay::CoverWith(Ref<Object> picture, std::vector<Ref<Object>> lent) {
+    GiveBack();
+    ++latestFade;
+    SetActive(true);
+    canvasGroup->SetAlpha(1);
+    if (!picture) return;
+    cover->SetAlpha(0);
+    borrowed = std::move(picture);
+    borrowed->SetParent(&GetObject());
+    lentRoots = std::move(lent);
+    for (const Ref<Object>& root : lentRoots) {
+        if (root) root->SetParent(&GetObject());
+    }
+}
+
+void NV_LoadingOverlay::GiveBack() {
+    if (borrowed) borrowed->Destroy();
+    borrowed = nullptr;
+    for (const Ref<Object>& root : std::exchange(lentRoots, {})) {
+        if (root) root->SetParent(nullptr);
+    }
+    cover->SetAlpha(1);
 }
 
 void NV_LoadingOverlay::OnRegistered() {
@@ -38,7 +66,8 @@ Task<bool> NV_LoadingOverlay::FadeTo(float target, float duration) {
 }
 
 View LoadingOverlayView(NV_LoadingOverlay& overlay) {
-    return ScaledCanvas(Layers::Loading, Box(Palette::FeltDark).Fill().Solid()).Bind(overlay.canvasGroup);
+    return ScaledCanvas(Layers::Loading, Box(Palette::FeltDark).Fill().Solid().Bind(overlay.cover))
+        .Bind(overlay.canvasGroup);
 }
 
 }  // namespace Norvik::inline UI

@@ -25,6 +25,7 @@
 #include "support/log_texts.h"
 #include "support/settings_overlay.h"
 #include "ui/loading/fullscreen_loading.h"
+#include "ui/loading/loading_overlay.h"
 
 namespace Norvik {
 namespace {
@@ -168,6 +169,23 @@ TEST_F(StartUpTest, TheIndicatorLiesOverTheSplashAndNeverOverHome) {
     EXPECT_GT(indicator, layerOf("Splash"));
     ASSERT_TRUE(ReachesHome());
     EXPECT_LT(indicator, layerOf("PlayComputer"));
+}
+
+TEST_F(StartUpTest, TheSplashDissolvesIntoHomeAndLeavesTheCoverToTheNextChange) {
+    Start();
+    ASSERT_TRUE(Object::FindInScene("Splash"));
+    ASSERT_TRUE(ReachesHome());
+    NV_LoadingOverlay& overlay = NV_LoadingOverlay::instance();
+    ASSERT_TRUE(WaitFor([&] { return !overlay.GetObject().IsActive(); }, 1));
+    EXPECT_FALSE(Object::FindInScene("Splash"));
+    EXPECT_EQ(NV_FullscreenLoading::instance().GetObject().Parent(), nullptr);
+
+    ASSERT_TRUE(SceneController::instance().RequestSceneChange(GameScene::GamePlay));
+    Wait(0.1);
+    EXPECT_TRUE(overlay.GetObject().IsActive());
+    EXPECT_GT(overlay.canvasGroup->Alpha(), 0);
+    EXPECT_EQ(overlay.cover->Alpha(), 1);
+    EXPECT_TRUE(overlay.cover->GetObject().IsActive());
 }
 
 TEST_F(StartUpTest, EuropeWaitsForConsentEvenIfThatServiceFails) {
