@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     std::uint64_t Serial() const { return serial; }
 
     mutable std::unique_ptr<Upload> upload;
+    /// Whether every pixel is opaque, once the renderer has painted it: then it hides whatever lies behind it.
+    mutable std::optional<bool> opaque;
 
 private:
     int width;

@@ -1,5 +1,6 @@
 #include "platform/host/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -63,6 +64,9 @@ Bitmap Paint(const Texture& texture, int reduction) {
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
         bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
         throw std::runtime_error("A texture was painted with the wrong number of pixels");
+    }
+    if (!texture.opaque) {
+        texture.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
     }
     for (int i = 0; i < reduction; ++i) bitmap = Halved(bitmap);
     return bitmap;

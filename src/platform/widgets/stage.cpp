@@ -61,8 +61,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
-/// Whether the quad is an upright rectangle, its corners in order around it, of one opaque colour over the whole
-/// screen.
+/// Whether the quad is an upright rectangle, its corners in order around it, drawn opaque over the whole screen.
 bool CoversScreen(std::span<const Vertex, 4> quad, const Rect& screen) {
     for (std::size_t corner = 0; corner < quad.size(); ++corner) {
         const Vec2 here = quad[corner].position;
@@ -78,13 +77,14 @@ bool CoversScreen(std::span<const Vertex, 4> quad, const Rect& screen) {
     return Holds(bounds, screen);
 }
 
-/// Leaves out whatever lies behind the foremost opaque cover of the screen: a cover hides the scene that loads
-/// behind it, and a full-screen layer costs the renderer as much as all the rest.
+/// Leaves out whatever lies behind the foremost opaque cover of the screen, of plain colour or of a picture known to
+/// be opaque: a cover hides the scene that loads behind it, and a full-screen layer costs the renderer as much as all
+/// the rest.
 void DropCovered(DrawList& list) {
     const Rect screen{{}, Screen::Size()};
     for (std::size_t b = list.batches.size(); b-- > 0;) {
         DrawBatch& batch = list.batches[b];
-        if (batch.texture || !Holds(batch.clip, screen)) continue;
+        if ((batch.texture && !batch.texture->opaque.value_or(false)) || !Holds(batch.clip, screen)) continue;
         for (int quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad;) {
             const auto corners = std::span(list.vertices).subspan(quad * 4UL).first<4>();
             if (!CoversScreen(corners, screen)) continue;

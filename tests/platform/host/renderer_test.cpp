@@ -81,12 +81,17 @@ TEST_P(RendererTest, PaintsATextureOncePerRendererAndSkipsABrokenOne) {
     int paints = 0;
     const Texture green(1, 1, [&] { return ++paints, Bitmap{1, 1, {0xFF00FF00}}; });
     const Texture broken(1, 1, []() -> Bitmap { throw std::runtime_error("torn"); });
+    const Texture glass(2, 1, [] { return Bitmap{2, 1, {0xFF00FF00, 0xFE00FE00}}; });
     Add(Whole, 0xFFFFFFFF, &green);
     Add(Whole, 0xFFFFFFFF, &broken);
+    Add(Whole, 0xFFFFFFFF, &glass);
     Draw();
     Draw();
     EXPECT_EQ(paints, 1);
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("torn")));
+    EXPECT_EQ(green.opaque, true);
+    EXPECT_EQ(glass.opaque, false);
+    EXPECT_EQ(broken.opaque, std::nullopt);
 
     renderer.emplace();
     Draw();

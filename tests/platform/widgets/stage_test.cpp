@@ -56,4 +56,22 @@ TEST_F(StageDrawTest, WhatAnOpaqueCoverHidesIsLeftOutAndMayChangeUnseen) {
     EXPECT_EQ(drawn->vertices.size(), 8U);
 }
 
+TEST_F(StageDrawTest, APictureCoversOnlyOnceItIsKnownToBeOpaque) {
+    Show(Box(Color::Black()).Size(20));
+    const SpritePtr felt = Plain(8);
+    Show(Picture(felt).Fill().With<Image>([](Image& image) { image.SetMode(Image::Mode::Cover); }));
+    EXPECT_EQ(Stage::Draw()->batches.size(), 2U);
+
+    felt->texture->opaque = false;
+    Stage::Invalidate();
+    EXPECT_EQ(Stage::Draw()->batches.size(), 2U);
+
+    felt->texture->opaque = true;
+    Stage::Invalidate();
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->batches.size(), 1U);
+    EXPECT_EQ(drawn->batches[0].texture, felt->texture.get());
+}
+
 }  // namespace
