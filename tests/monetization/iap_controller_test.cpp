@@ -75,6 +75,23 @@ TEST_F(PurchaseTest, KilledBetweenPurchaseAndGrantGivesTheGemsOnceAtTheNextStart
     EXPECT_EQ(PurchasesReported(), 1);
 }
 
+TEST_F(PurchaseTest, KilledBetweenGrantAndConfirmationGivesTheGemsOnlyOnce) {
+    GoHome();
+    Buy("gems_100");
+    Buy("gems_100");
+    // As if the app had died before the store heard that the first was credited.
+    Backend::Services::instance().embedded.database.Run("UPDATE purchases SET confirmed = 0 WHERE id = 1");
+    driver.Quit();
+
+    StartAgain();
+    EXPECT_EQ(Gems(), 250);
+    EXPECT_EQ(Count(Statistic::GemsPurchased), 200);
+    EXPECT_EQ(PurchasesReported(), 2);
+    EXPECT_THAT(Confirmations(), ElementsAre("gems_100", "gems_100", "gems_100"));
+    StartAgain();
+    EXPECT_EQ(Gems(), 250);
+}
+
 TEST_F(PurchaseTest, AFailedGrantStaysPendingUntilItCanBeMade) {
     GoHome();
     UseCatalog({GemPack("gems_100", "{broken")});

@@ -75,6 +75,17 @@ TEST_P(EndAnimationsTest, AVideoThatIsAbandonedOrCannotBeShownLeavesTheOfferOpen
     EXPECT_EQ(reward.Result(), 1);
 }
 
+TEST_P(EndAnimationsTest, AFailedFlightOfTheExtraGemsStillLetsThePlayerGoOn) {
+    const Task<int> reward = Reward(1, 5);
+    Run("tap ExtraGems\n until TestVideo");
+    ASSERT_TRUE(WaitFor([] { return Sight::Find("TestVideo").empty(); }));
+    Object::FindInScene("RewardCount")->Destroy();
+    EXPECT_FALSE(IsEnabled("GemReward/Continue"));
+    ASSERT_TRUE(WaitFor([] { return IsEnabled("GemReward/Continue"); }));
+    Run("tap GemReward/Continue\n wait 1");
+    EXPECT_EQ(reward.Result(), 6);
+}
+
 TEST_P(EndAnimationsTest, ALargeRewardTakesNoLongerAndIsCountedInFull) {
     const Task<int> reward = Reward(9'000'007, 0);
     Run("expect RewardCount +9000007\n absent ExtraGems\n absent BonusMessage\n tap GemReward/Continue\n wait 1");

@@ -149,7 +149,7 @@ Task<> LocalPurchases::Charge(Product product) {
 }
 
 void LocalPurchases::Deliver(TransactionId transaction, const Product& product) {
-    const Purchase purchase{product, Concat("test-receipt-", transaction)};
+    const Purchase purchase{product, Concat("test-receipt-", transaction), Concat(transaction)};
     if (!listener || listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Pending) return;
     try {
         GetDatabase().Run("UPDATE purchases SET confirmed = 1 WHERE id = ?", transaction);

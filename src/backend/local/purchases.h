@@ -28,6 +28,8 @@ struct Product {
 struct Purchase {
     std::optional<Product> product;
     std::string receipt;
+    /// The same each time the store delivers this purchase; empty when the store names none.
+    std::string transactionId;
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };

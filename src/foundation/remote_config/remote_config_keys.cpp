@@ -13,6 +13,13 @@ constexpr std::string_view AdProbabilities =
     R"("User_Retained":{"I1":0,"I2":100,"I3":100,"I4":100,"I5":100,"N1":100,"B1":100,"M1":100,"M2":100,"M3":100},)"
     R"("User_Resurrected":{"I1":0,"I2":100,"I3":100,"I4":100,"I5":100,"N1":100,"B1":100,"M1":100,"M2":100,"M3":100}})";
 
+/// The sound choices that need no download, so that a player who has never been online can still switch sound off.
+constexpr std::string_view CustomStoreConfig =
+    R"({"SndBackgrounds":{"BundleName":"sndbackground","DefaultVariantName":"Default",)"
+    R"("Variants":[{"VariantName":"Default"},{"VariantName":"Off"}]},)"
+    R"("AdditionalCustomPieces":{"BundleName":"sndfx","DefaultVariantName":"Default",)"
+    R"("Variants":[{"VariantName":"Default"},{"VariantName":"Off"}]}})";
+
 constexpr std::string_view NotificationSegments =
     R"({"Install":{"intervals":[{"daysAfter":0,"categories":"A"},{"daysAfter":1,"categories":"A"},)"
     R"({"daysAfter":1,"categories":"A,B"},{"daysAfter":2,"categories":"B,C,D"},)"
@@ -64,7 +71,7 @@ EnumTexts<RCNorvikInternal> TextsOf(RCNorvikInternal) {
         {RCNV_CROSS_PROMOTION_APPS, "[]"},
         {RCNV_AI_DEFAULT_LEVEL, "2"},
         {RCNV_NOTIF_OPTIN_MIN_ROUNDS, "10"},
-        {RCNV_CUSTOM_STORE_CONFIG, "{}"},
+        {RCNV_CUSTOM_STORE_CONFIG, CustomStoreConfig},
         {RCNV_GEMS_ENABLED, "true"},
         {RCNV_HOME_ENABLED, "true"},
         {RCNV_NOTIF_SEGMENTS, NotificationSegments},

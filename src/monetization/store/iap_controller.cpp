@@ -26,15 +26,23 @@ void CountPurchasedGems(int gems) {
     UserData::userStats().Save();
 }
 
-/// Throws only while a second try would do no harm: crediting the wallet is the last step that may fail it.
-void Grant(const std::string& productId) {
+/// Throws only while a second try would do no harm: crediting the wallet is the last step that may fail it. Answers
+/// false for a purchase that an earlier run credited.
+bool Grant(const std::string& productId, const std::string& transactionId) {
     const auto pack = NV_GemStore::ConvertCatalogItemToNVStoreItem(UserData::GetCatalogItemById(productId));
     if (!pack) throw std::runtime_error("The catalog has no pack for the product " + productId);
 
     if (pack->RemovesAds()) NV_AdController::SetRemoveAdsPurchased(true);
-    if (pack->gemsToAward == 0) return;
-    UserData::wallet().AddPurchasedAmount(static_cast<unsigned>(pack->gemsToAward));
+    if (pack->gemsToAward == 0) return true;
+    UserWallet& wallet = UserData::wallet();
+    if (wallet.HasCredited(transactionId)) {
+        Debug::LogWarning("The purchase of transaction " + transactionId + " was credited already");
+        return false;
+    }
+    wallet.NoteCredited(transactionId);
+    wallet.AddPurchasedAmount(static_cast<unsigned>(pack->gemsToAward));
     Attempt([&] { CountPurchasedGems(pack->gemsToAward); });
+    return true;
 }
 
 void ReportRevenue(const Backend::Product& product) {
@@ -86,9 +94,10 @@ PurchaseProcessingResult NV_IAPController::ProcessPurchase(const Backend::Purcha
     }
 
     PurchaseProcessing.Raise();
+    bool isNew = true;
     try {
         UserData::wallet().Sync(true);
-        Grant(purchase.product->definition.id);
+        isNew = Grant(purchase.product->definition.id, purchase.transactionId);
     } catch (const std::exception& error) {
         Debug::LogException(error, ExceptionSource::NV);
         ShowPurchaseError();
@@ -96,7 +105,7 @@ PurchaseProcessingResult NV_IAPController::ProcessPurchase(const Backend::Purcha
         return PurchaseProcessingResult::Pending;
     }
     // Only now, or a purchase that stays pending would count as revenue at every start.
-    Attempt([&] { ReportRevenue(*purchase.product); });
+    if (isNew) Attempt([&] { ReportRevenue(*purchase.product); });
     Finish(true);
     return PurchaseProcessingResult::Complete;
 }

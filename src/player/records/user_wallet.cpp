@@ -48,6 +48,19 @@ void UserWallet::AddPurchasedAmount(unsigned amount, VirtualCurrency* currency) 
     ForceSync();
 }
 
+bool UserWallet::HasCredited(std::string_view transactionId) const {
+    return !transactionId.empty() &&
+           std::ranges::find(creditedTransactions, transactionId) != creditedTransactions.end();
+}
+
+void UserWallet::NoteCredited(std::string transactionId) {
+    // Only purchases left unconfirmed come again, and those are few.
+    constexpr std::size_t Kept = 64;
+    if (transactionId.empty() || HasCredited(transactionId)) return;
+    creditedTransactions.push_back(std::move(transactionId));
+    if (creditedTransactions.size() > Kept) creditedTransactions.erase(creditedTransactions.begin());
+}
+
 bool UserWallet::IsSynced() const {
     return std::ranges::all_of(vCurrencies, &VirtualCurrency::synced);
 }
@@ -63,11 +76,13 @@ void UserWallet::ForceSync() {
 void to_json(Json& json, const UserWallet& wallet) {
     json["mainCurrencyIndex"] = wallet.mainCurrencyIndex;
     json["vCurrencies"] = wallet.vCurrencies;
+    if (!wallet.creditedTransactions.empty()) json["creditedTransactions"] = wallet.creditedTransactions;
 }
 
 void from_json(const Json& json, UserWallet& wallet) {
     ReadField(json, "mainCurrencyIndex", wallet.mainCurrencyIndex);
     ReadField(json, "vCurrencies", wallet.vCurrencies);
+    ReadField(json, "creditedTransactions", wallet.creditedTransactions);
     if (wallet.vCurrencies.empty()) throw JsonError("a wallet needs a currency");
 }
 

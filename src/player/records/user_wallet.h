@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     /// To the main currency, unless another is given.
     void AddPurchasedAmount(unsigned amount, VirtualCurrency* currency = nullptr);
 
+    /// Whether the purchase of that store transaction has been credited. An empty id never has.
+    bool HasCredited(std::string_view transactionId) const;
+    /// Remembers a transaction whose purchase is being credited, with the next save. The store delivers a purchase
+    /// again until it is confirmed, and a kill may come between the credit and the confirmation.
+    void NoteCredited(std::string transactionId);
+
     void OnLoad() override {}
     bool IsSynced() const override;
     void Sync(bool silent) override;
@@ -32,6 +39,8 @@ public:
 
     int mainCurrencyIndex = 0;
     std::vector<VirtualCurrency> vCurrencies;
+    /// The latest credited transactions, oldest first. Absent from the files of earlier versions.
+    std::vector<std::string> creditedTransactions;
 
 private:
     VirtualCurrency& CurrencyOf(std::string_view shortCode);

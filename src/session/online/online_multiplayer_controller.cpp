@@ -39,6 +39,10 @@ void NV_OnlineMultiplayerController::OnPause(bool paused) {
     if (currentState) currentState->OnApplicationPause(paused);
 }
 
+void NV_OnlineMultiplayerController::OnQuit() {
+    if (isLaunching || CurrentState().As<OnlineMultiplayerMatchmakingState>()) RefundFee();
+}
+
 template <std::derived_from<OnlineMultiplayerBaseState> State>
 void NV_OnlineMultiplayerController::SetState() {
     if (CurrentState().As<State>()) return;

@@ -76,6 +76,8 @@ private:
     void OnRegistered() override;
     void OnFixedStep() override;
     void OnPause(bool paused) override;
+    /// A player who leaves the app before an opponent is found has not had the game that the fee paid for.
+    void OnQuit() override;
 
     void OnSceneChanged(GameScene previous, GameScene reached);
     template <std::derived_from<OnlineMultiplayerBaseState> State>

@@ -1,6 +1,7 @@
 #include "table/endings/gem_reward_animation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/logging/debug.h"
 #include "monetization/ads/ad_controller.h"
@@ -74,12 +75,15 @@ Task<> GemRewardAnimation::RewardRun(int gems) {
 
     // By the clock, since a large reward has several gems to a frame.
     const double start = Time::Game();
+    std::vector<Task<>> flights;
     for (int sent = 1; sent <= flying; ++sent) {
-        SpawnGem(gems / flying + (sent <= gems % flying ? 1 : 0));
+        flights.push_back(SpawnGem(gems / flying + (sent <= gems % flying ? 1 : 0)));
+        flights.back().Watch();  // a gem that fails fails the run, below
         co_await Until([&] { return Time::Game() >= start + sent * static_cast<double>(FadeoutDuration); });
     }
     co_await Seconds(FalloutDuration);
     co_await Seconds(FadeoutDuration);
+    co_await WhenAll(std::move(flights));
     ContinueButton->SetInteractable(true);
     Wallet->SetScale(scale);
 }
@@ -138,7 +142,13 @@ Task<> GemRewardAnimation::OnMultiplyRewardPressed() {
     const Ref<AlphaGroup> offer = GroupAround(*ExtraGemButton);
     Tween::CancelAll(offer);
     Tween::Alpha(offer, 0, FadeSeconds / 2);
-    co_await RewardRun(extraGems);
+    try {
+        co_await RewardRun(extraGems);
+    } catch (const std::exception& error) {
+        // The gems are counted already; only the show of them is lost, and the player must still be able to go on.
+        Debug::LogException(error, ExceptionSource::NV);
+        ContinueButton->SetInteractable(true);
+    }
 }
 
 }  // namespace Norvik::inline Animations

@@ -25,6 +25,7 @@ void LogCaught(const std::exception& error) {
 
 void NV_ShowableManager::PushWindow(NV_AbstractShowable& window) {
     for (auto& [layer, windows] : activeWindowsByLayer) std::erase(windows, &window);
+    std::erase(leftBehind, &window);
 
     const int layer = GetWindowLayer(window);
     if (const auto top = TopWindow(); top && layer >= GetWindowLayer(*top)) top->HideAds();
@@ -37,7 +38,9 @@ void NV_ShowableManager::PopWindow(NV_AbstractShowable& window) {
     std::size_t removed = 0;
     for (auto& [layer, windows] : activeWindowsByLayer) removed += std::erase(windows, &window);
 
-    if (wasEmpty) {
+    if (std::erase(leftBehind, &window) > 0) {
+        // Its hide ends after the scene change that took it off the stack.
+    } else if (wasEmpty) {
         Debug::LogWarningFormat(
             "NV_ShowableManager : Attempt of poping unregistered active window {0} : \nStack is empty",
             window.GetObject().Name());
@@ -87,6 +90,9 @@ void NV_ShowableManager::OnEnabled() {
 }
 
 void NV_ShowableManager::OnSceneChangeRequest(GameScene scene) {
+    std::erase_if(leftBehind, [](const Ref<NV_AbstractShowable>& window) { return !window; });
+    const auto taken = activeWindowsFlatten();
+    leftBehind.insert(leftBehind.end(), taken.begin(), taken.end());
     activeWindowsByLayer.clear();
     requestedScene = scene;
 }

@@ -41,6 +41,8 @@ private:
     void AnnounceCount() const;
 
     std::map<int, std::vector<Ref<NV_AbstractShowable>>> activeWindowsByLayer;
+    /// Those that a scene change took off the stack before they were popped, and whose pops are therefore expected.
+    std::vector<Ref<NV_AbstractShowable>> leftBehind;
     std::optional<GameScene> requestedScene;  // nothing is reported before there is one
     Scope listening;
 };

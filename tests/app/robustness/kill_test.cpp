@@ -84,13 +84,13 @@ TEST_F(KillTest, DuringPlayTheGameContinues) {
     PlayShortMatch();
 }
 
-TEST_F(KillTest, DuringPurchasesEveryPaidPackArrives) {
+TEST_F(KillTest, DuringPurchasesEveryPaidPackArrivesOnce) {
     const std::string purchase = "tap gems_100\ntap Buy\nwait 2\n";
     for (int kill = 0; kill < Kills; ++kill) {
         const Progress after =
             ExpectNothingLost(RunAndKill("tap Gems\nuntil gems_100\nwatch\n" + purchase + purchase, data->Root(), 60));
         const auto paid = Backend::Services::instance().embedded.database.Integer("SELECT count(*) FROM purchases");
-        EXPECT_GE(after.counts.at("Gems"), 50 + 100 * paid.value());
+        EXPECT_EQ(after.counts.at("Gems"), 50 + 100 * paid.value());
     }
 }
 

@@ -157,6 +157,14 @@ TEST_F(CustomizationTest, OfflineASelectionIsAppliedWholeOrNotAtAll) {
     EXPECT_NE(tapSound(), audible);
 }
 
+TEST_F(CustomizationTest, AFirstStartWithoutServicesCanStillSwitchSoundOff) {
+    Run("service all down\nuntil Home 60\ntap Customize\ntap Sndbackground/Off\ntap Sndfx/Off\ntap Save");
+    AwaitClose();
+    EXPECT_EQ(Theme("sndbackground"), "Off");
+    EXPECT_EQ(Theme("sndfx"), "Off");
+    Run("restart\nuntil Home 60\ntap Customize\nuntil Sndfx/Off/Selected\nabsent Backgrounds");
+}
+
 TEST_F(CustomizationTest, OnlySavingAChangeChangesAnything) {
     Until("Home");
     for (const char* taps : {"tap Cards/FourColour\ntap CustomizationStore/Close",

@@ -181,6 +181,22 @@ TEST_F(ShowableTest, ScreenViewsFollowTheTopWindow) {
     EXPECT_EQ(TimesLogged("is marked as Custom Screen"), 1);
 }
 
+TEST_F(ShowableTest, AWindowThatASceneChangeTookOffTheStackIsPoppedQuietly) {
+    const auto hiding = MakeShown(), open = MakeShown(), unknown = Make();
+    hiding->Hide();
+    SceneController::OnSceneChangeRequest->Raise(GameScene::GamePlay);
+    EXPECT_EQ(Stack().activeWindowCount(), 0);
+    Wait(0.5);
+    open->Hide();
+    Wait(0.5);
+    EXPECT_EQ(TimesLogged("Attempt of poping unregistered active window"), 0);
+
+    // Only the first pop after the change was expected, and a window that nobody pushed is still reported.
+    Stack().PopWindow(*hiding);
+    Stack().PopWindow(*unknown);
+    EXPECT_EQ(TimesLogged("Attempt of poping unregistered active window"), 2);
+}
+
 TEST_F(ShowableTest, AWindowOverAPopupDoesNotDimAgain) {
     DialogCanvasController::RequestErrorPrompt("First");
     const auto window = MakeShown();
