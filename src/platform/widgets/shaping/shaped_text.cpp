@@ -14,6 +14,14 @@ using Attributes = Handle<PangoAttrList, pango_attr_list_unref>;
 constexpr float WrapTolerance = 0.05F;
 /// Well inside what Pango's integers can hold.
 constexpr float LargestMeasure = 100'000;
+/// Up to this many lines, a wrapped text is balanced: as narrow as it can be in as many lines. A longer one only keeps
+/// a word from standing alone on the last line of a paragraph.
+constexpr int MostBalancedLines = 3;
+/// How close balancing comes to the narrowest width, in points.
+constexpr float BalancePrecision = 0.5F;
+/// How much narrower than it may be a long text is made, at most, to give a lone word company.
+constexpr float LeastWidowShare = 0.8F;
+constexpr int WidowSteps = 24;
 
 Attributes MakeAttributes(const RichText& content, const Font& font) {
     Attributes list(pango_attr_list_new());
@@ -40,6 +48,80 @@ Attributes MakeAttributes(const RichText& content, const Font& font) {
     return list;
 }
 
+struct LineSpan {
+    glong begin = 0;  ///< In letters.
+    glong end = 0;
+    bool startsParagraph = false;
+    bool endsParagraph = false;
+};
+
+std::vector<LineSpan> LineSpans(PangoLayout* layout, const std::string& text) {
+    std::vector<LineSpan> spans;
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+        const glong begin = g_utf8_strlen(text.data(), line->start_index);
+        const glong length = g_utf8_strlen(text.data() + line->start_index, line->length);
+        if (!spans.empty()) spans.back().endsParagraph = line->is_paragraph_start;
+        spans.push_back({begin, begin + length, line->is_paragraph_start != 0});
+    }
+    if (!spans.empty()) spans.back().endsParagraph = true;
+    return spans;
+}
+
+const PangoLogAttr* Boundaries(PangoLayout* layout) {
+    int count = 0;
+    return pango_layout_get_log_attrs_readonly(layout, &count);
+}
+
+bool BreaksAWord(PangoLayout* layout, const std::string& text) {
+    if (!pango_layout_is_wrapped(layout)) return false;
+    const PangoLogAttr* boundaries = Boundaries(layout);
+    return std::ranges::any_of(LineSpans(layout, text), [&](const LineSpan& line) {
+        return !line.startsParagraph && !boundaries[line.begin].is_line_break;
+    });
+}
+
+/// Whether a paragraph of several lines ends with a line that holds only one word.
+bool HasWidow(PangoLayout* layout, const std::string& text) {
+    const PangoLogAttr* boundaries = Boundaries(layout);
+    return std::ranges::any_of(LineSpans(layout, text), [&](const LineSpan& line) {
+        if (line.startsParagraph || !line.endsParagraph) return false;
+        for (glong letter = line.begin + 1; letter < line.end; ++letter) {
+            if (boundaries[letter].is_line_break) return false;
+        }
+        return true;
+    });
+}
+
+/// Narrows a wrapped layout where that reads better and takes no more lines and breaks no more words.
+void ChooseWrapWidth(PangoLayout* layout, const std::string& text, float width) {
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2) return;
+    const bool breaksAWord = BreaksAWord(layout, text);
+    const auto fits = [&](float candidate) {
+        pango_layout_set_width(layout, ToPango(candidate));
+        return pango_layout_get_line_count(layout) == lines && (breaksAWord || !BreaksAWord(layout, text));
+    };
+
+    if (lines <= MostBalancedLines) {
+        float narrow = width / static_cast<float>(lines) - 1;
+        float wide = width;
+        while (wide - narrow > BalancePrecision) {
+            const float middle = (narrow + wide) / 2;
+            (fits(middle) ? wide : narrow) = middle;
+        }
+        pango_layout_set_width(layout, ToPango(wide));
+        return;
+    }
+
+    if (!HasWidow(layout, text)) return;
+    for (int step = 1; step <= WidowSteps; ++step) {
+        const float candidate = width * (1 - (1 - LeastWidowShare) * static_cast<float>(step) / WidowSteps);
+        if (fits(candidate) && !HasWidow(layout, text)) return;
+    }
+    pango_layout_set_width(layout, ToPango(width));
+}
+
 Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const TextSpec& wanted) {
     const bool isIcon = wanted.font.face == Typeface::Icons;
     const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
@@ -54,7 +136,9 @@ Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const 
     pango_layout_set_text(layout.get(), content.text.data(), static_cast<int>(content.text.size()));
     if (wanted.wrapWidth && *wanted.wrapWidth < LargestMeasure && !isIcon) {
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_width(layout.get(), ToPango(std::max(0.0F, *wanted.wrapWidth) + WrapTolerance));
+        const float width = std::max(0.0F, *wanted.wrapWidth) + WrapTolerance;
+        pango_layout_set_width(layout.get(), ToPango(width));
+        ChooseWrapWidth(layout.get(), content.text, width);
     }
     return layout;
 }
@@ -114,13 +198,7 @@ bool ShapedText::HasOwnColors() const {
 }
 
 bool ShapedText::BreaksAWord() const {
-    if (!pango_layout_is_wrapped(layout.get())) return false;
-    int count = 0;
-    const PangoLogAttr* boundaries = pango_layout_get_log_attrs_readonly(layout.get(), &count);
-    return std::ranges::any_of(lines, [&](const Line& line) {
-        const glong letter = g_utf8_strlen(content.text.data(), line.glyphs->start_index);
-        return !line.glyphs->is_paragraph_start && !boundaries[letter].is_line_break;
-    });
+    return Platform::BreaksAWord(layout.get(), content.text);
 }
 
 const ShapedText::Line& ShapedText::LineNearest(float y) const {
