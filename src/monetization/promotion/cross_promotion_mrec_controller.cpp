@@ -26,7 +26,8 @@ int NV_CrossPromotionMrecController::Duration() const {
 Ref<PromotionView> NV_CrossPromotionMrecController::CreateView(const MrecPromotion& entry) {
     const Ref<NV_CrossPromotionMrec> mrec = Spawn(GetObject(), PromotionMrecView);
     mrec->GetObject().SetAnchoredPosition(mrecPosition);
-    mrec->GetObject().SetScale(DPIManager::DPI_Ratio() / ScaleFactorManager::scaleFactor());
+    // Its size is in dp, but its text as large as the app's.
+    mrec->GetObject().SetSize(MrecSizeInDp * DPIManager::DPI_Ratio() / ScaleFactorManager::scaleFactor());
     std::visit([&](const auto& config) { mrec->Setup(config); }, entry);
     return mrec;
 }

@@ -34,10 +34,11 @@ View PromotionMrecView(NV_CrossPromotionMrec& mrec) {
             .Background(Palette::Primary, Radius::M)
             .Bind(mrec.ButtonBackground);
 
-    return OnCard(Column({.padding = Space::L, .gap = Space::XS},
-                         DynamicImage().Size(80).AlignSelf(Align::Center).Bind(mrec.AppIcon), Gap(0),
-                         Localized(Type::Heading.Centered()).OneLine().Bind(mrec.Title),
-                         Localized(Type::Note.Centered()).Flex().Shrink().Bind(mrec.Message), Gap(0),
+    // A tablet's MREC is 214 by 179 points, so the icon stands beside the title.
+    return OnCard(Column({.padding = Space::M, .gap = Space::S, .justify = Justify::Center},
+                         Row({.gap = Space::M}, DynamicImage().Size(56).Bind(mrec.AppIcon),
+                             Localized(Type::Heading).Flex().Bind(mrec.Title)),
+                         Localized(Type::Body.In(Palette::InkMuted)).Flex().Shrink().Bind(mrec.Message),
                          Tappable("PromoButton", std::move(button))))
         .Name("PromoMrec")
         .Size(MrecSizeInDp)
