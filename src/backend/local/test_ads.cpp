@@ -75,6 +75,16 @@ View Poster(std::string glyph, std::string headline, std::string line, PosterLoo
         .Gradient(SlateLight, Slate, 18);
 }
 
+/// A tablet's MREC, being measured in dp, holds less of the magnified text: the rest gives way.
+PosterLook MrecLook() {
+    const float m = Magnification();
+    return {.emblemSide = 64 / m,
+            .padding = 16 / m,
+            .gap = 10 / m,
+            .headlineSize = m > 1 ? 18.0F : 22.0F,
+            .magnification = m};
+}
+
 View InterstitialPoster() {
     return Poster("campaign", SystemText("A short break", "Une courte pause", "Eine kurze Pause"),
                   SystemText("A full-screen ad would appear here.", "Une publicité s’afficherait ici.",
@@ -143,14 +153,13 @@ Object& SpawnMrec(int top, std::optional<int> left, std::function<void()> onClic
     const Vec2 offset{left ? safe.min.x + static_cast<float>(*left) : 0,
                       safe.max.y - Screen::Height() - static_cast<float>(top)};
     // Its size is in dp, which the app's placements rely on, but its text is as large as the app's.
-    View mrec =
-        Poster("campaign", SystemText("Your ad here", "Votre publicité ici", "Platz für Werbung"),
-               SystemText("A 300 × 250 ad would appear here.", "Un encart s’afficherait ici.",
-                          "Hier würde eine Anzeige stehen."),
-               {.emblemSide = 48, .padding = 12, .gap = 4, .headlineSize = 18, .magnification = Magnification()})
-            .Name("TestMrec")
-            .Size(300, 250)
-            .At(left ? Anchor::TopLeft : Anchor::Top, offset / PixelsPerDp());
+    View mrec = Poster("campaign", SystemText("Your ad here", "Votre publicité ici", "Platz für Werbung"),
+                       SystemText("A 300 × 250 ad would appear here.", "Un encart s’afficherait ici.",
+                                  "Hier würde eine Anzeige stehen."),
+                       MrecLook())
+                    .Name("TestMrec")
+                    .Size(300, 250)
+                    .At(left ? Anchor::TopLeft : Anchor::Top, offset / PixelsPerDp());
     return SpawnCanvas(MrecOrder, PixelsPerDp(), Clickable(std::move(mrec), std::move(onClick)));
 }
 
