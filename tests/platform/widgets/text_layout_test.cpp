@@ -20,6 +20,10 @@ TEST(TextLayout, WrapsBetweenWordsAndOnlyThenInsideThem) {
     EXPECT_NEAR(wrapped.Size().x, TextLayout({.text = "with ten"}).Size().x, 0.6);
     EXPECT_NEAR(wrapped.Size().y, oneLine.y * 2.5, 0.01);
     EXPECT_FALSE(wrapped.BreaksAWord());
+    // Each paragraph is balanced, and a short one leaves the width to the others
+    const TextLayout paragraphs({.text = "Knock with ten<br><br>OK", .wrapWidth = oneLine.x - 1});
+    EXPECT_EQ(paragraphs.LineCount(), 4);
+    EXPECT_NEAR(paragraphs.Size().x, TextLayout({.text = "with ten"}).Size().x, 0.6);
 
     EXPECT_TRUE(TextLayout({.text = "é Knock", .wrapWidth = 30}).BreaksAWord());
 }

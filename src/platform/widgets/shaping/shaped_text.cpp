@@ -14,8 +14,8 @@ using Attributes = Handle<PangoAttrList, pango_attr_list_unref>;
 constexpr float WrapTolerance = 0.05F;
 /// Well inside what Pango's integers can hold.
 constexpr float LargestMeasure = 100'000;
-/// Up to this many lines, a wrapped text is balanced: as narrow as it can be in as many lines. A longer one only keeps
-/// a word from standing alone on the last line of a paragraph.
+/// Where no paragraph has more lines than this, a wrapped text is balanced: as narrow as it can be in as many lines. A
+/// longer one only keeps a word from standing alone on the last line of a paragraph.
 constexpr int MostBalancedLines = 3;
 /// How close balancing comes to the narrowest width, in points.
 constexpr float BalancePrecision = 0.5F;
@@ -93,17 +93,27 @@ bool HasWidow(PangoLayout* layout, const std::string& text) {
     });
 }
 
+int LongestParagraph(PangoLayout* layout, const std::string& text) {
+    int longest = 0;
+    int lines = 0;
+    for (const LineSpan& line : LineSpans(layout, text)) {
+        lines = line.startsParagraph ? 1 : lines + 1;
+        longest = std::max(longest, lines);
+    }
+    return longest;
+}
+
 /// Narrows a wrapped layout where that reads better and takes no more lines and breaks no more words.
 void ChooseWrapWidth(PangoLayout* layout, const std::string& text, float width) {
     const int lines = pango_layout_get_line_count(layout);
-    if (lines < 2) return;
+    if (lines < 2 || !pango_layout_is_wrapped(layout)) return;
     const bool breaksAWord = BreaksAWord(layout, text);
     const auto fits = [&](float candidate) {
         pango_layout_set_width(layout, ToPango(candidate));
         return pango_layout_get_line_count(layout) == lines && (breaksAWord || !BreaksAWord(layout, text));
     };
 
-    if (lines <= MostBalancedLines) {
+    if (LongestParagraph(layout, text) <= MostBalancedLines) {
         float narrow = width / static_cast<float>(lines) - 1;
         float wide = width;
         while (wide - narrow > BalancePrecision) {
