@@ -21,12 +21,18 @@ constexpr Color Bright = Color::Hex(0xF2F4FA);
 constexpr Color Muted = Color::Hex(0xB9C0D8);
 constexpr Color Accent = Color::Hex(0x8FB8FF);
 
-constexpr TextStyle Mark{{11, Weight::Bold, 1.2F}, Accent, TextAlign::Center};
-constexpr TextStyle Line{{14, Weight::Medium}, Muted};
+// In points, which a canvas measured in dp reaches through `Magnified`.
+constexpr TextStyle Mark{{12, Weight::Bold, 1.2F}, Accent, TextAlign::Center};
+constexpr TextStyle Line{{15, Weight::Medium, 0, 1.1F}, Muted};
 constexpr TextStyle Headline{{22, Weight::ExtraBold, -0.3F}, Bright, TextAlign::Center};
 
 float PixelsPerDp() {
     return Screen::Dpi() / DeviceProfile::ReferenceDpi;
+}
+
+/// The same size on screen, on a canvas that `magnification` times smaller.
+TextStyle Magnified(TextStyle style, float magnification) {
+    return style.Sized(style.font.size * magnification);
 }
 
 Object& SpawnCanvas(int order, float pixelsPerPoint, View ad) {
@@ -40,30 +46,53 @@ View Clickable(View view, std::function<void()> onClick) {
     return std::move(view).With<Button>([&](Button& button) { button.onClick.Add(button, std::move(onClick)); });
 }
 
-View TestMark() {
-    return Stack({.padding = {0, 9}, .height = 22}, Label(Mark, SystemText("TEST AD", "PUB TEST", "TESTANZEIGE")))
-        .Background(Accent.WithAlpha(0.14F), 11);
+View TestMark(float magnification) {
+    const float height = 22 * magnification;
+    return Stack({.padding = {0, 9 * magnification}, .height = height},
+                 Label(Magnified(Mark, magnification), SystemText("TEST AD", "PUB TEST", "TESTANZEIGE")))
+        .Background(Accent.WithAlpha(0.14F), height / 2);
 }
 
 View Emblem(std::string glyph, float side) {
     return Box(Accent.WithAlpha(0.14F), side * 0.28F).Size(side).Children(Icon(std::move(glyph), side * 0.55F, Accent));
 }
 
-View Poster(std::string glyph, float emblemSide, std::string headline, std::string line) {
-    return Column({.padding = 24, .gap = 10, .align = Align::Center, .justify = Justify::Center},
-                  Emblem(std::move(glyph), emblemSide), Gap(0), Label(Headline, std::move(headline)),
-                  Label(Line.Centered(), std::move(line)), Gap(0), TestMark())
+struct PosterLook {
+    float emblemSide = 96;
+    float padding = 24;
+    float gap = 10;
+    float headlineSize = Headline.font.size;
+    /// Canvas units to a point.
+    float magnification = 1;
+};
+
+View Poster(std::string glyph, std::string headline, std::string line, PosterLook look = {}) {
+    const float m = look.magnification;
+    return Column({.padding = look.padding, .gap = look.gap, .align = Align::Center, .justify = Justify::Center},
+                  Emblem(std::move(glyph), look.emblemSide), Gap(0),
+                  Label(Magnified(Headline.Sized(look.headlineSize), m), std::move(headline)),
+                  Label(Magnified(Line, m).Centered(), std::move(line)), Gap(0), TestMark(m))
         .Gradient(SlateLight, Slate, 18);
 }
 
+/// A tablet's MREC, being measured in dp, holds less of the magnified text: the rest gives way.
+PosterLook MrecLook() {
+    const float m = Magnification();
+    return {.emblemSide = 64 / m,
+            .padding = 16 / m,
+            .gap = 10 / m,
+            .headlineSize = m > 1 ? 18.0F : 22.0F,
+            .magnification = m};
+}
+
 View InterstitialPoster() {
-    return Poster("campaign", 96, SystemText("A short break", "Une courte pause", "Eine kurze Pause"),
+    return Poster("campaign", SystemText("A short break", "Une courte pause", "Eine kurze Pause"),
                   SystemText("A full-screen ad would appear here.", "Une publicité s’afficherait ici.",
                              "Hier würde eine Anzeige erscheinen."));
 }
 
 View VideoPoster() {
-    return Poster("play_arrow", 96, SystemText("Rewarded video", "Vidéo avec récompense", "Video mit Belohnung"),
+    return Poster("play_arrow", SystemText("Rewarded video", "Vidéo avec récompense", "Video mit Belohnung"),
                   SystemText("Watch to the end to earn your reward.", "Regardez jusqu’au bout pour la recevoir.",
                              "Die Belohnung gibt es am Ende."));
 }
@@ -112,7 +141,7 @@ Object& SpawnBanner(std::function<void()> onClick) {
             Label(Line, SystemText("A banner goes here", "Place à une bannière", "Platz für ein Banner"))
                 .Flex()
                 .OneLine(),
-            TestMark())
+            TestMark(1))
             .Name("TestBanner")
             .Background(Slate, 8)
             .At(Anchor::Bottom, {0, (strip - BannerHeight) / 2});
@@ -123,9 +152,11 @@ Object& SpawnMrec(int top, std::optional<int> left, std::function<void()> onClic
     const Rect safe = Screen::SafeArea();
     const Vec2 offset{left ? safe.min.x + static_cast<float>(*left) : 0,
                       safe.max.y - Screen::Height() - static_cast<float>(top)};
-    View mrec = Poster("campaign", 64, SystemText("Your ad here", "Votre publicité ici", "Platz für Werbung"),
+    // Its size is in dp, which the app's placements rely on, but its text is as large as the app's.
+    View mrec = Poster("campaign", SystemText("Your ad here", "Votre publicité ici", "Platz für Werbung"),
                        SystemText("A 300 × 250 ad would appear here.", "Un encart s’afficherait ici.",
-                                  "Hier würde eine Anzeige stehen."))
+                                  "Hier würde eine Anzeige stehen."),
+                       MrecLook())
                     .Name("TestMrec")
                     .Size(300, 250)
                     .At(left ? Anchor::TopLeft : Anchor::Top, offset / PixelsPerDp());

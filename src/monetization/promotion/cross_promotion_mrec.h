@@ -30,7 +30,10 @@ private:
     void OnMrecClicked() const { OnClicked(); }
 };
 
-/// Laid out in density-independent pixels.
+/// Its size is set in points, from the MREC's in dp. With the text at the app's sizes, a full-size MREC stacks the
+/// icon over the title; a smaller one, such as a tablet's, sets a small icon
+/// before the title.
 View PromotionMrecView(NV_CrossPromotionMrec& mrec);
+View CompactPromotionMrecView(NV_CrossPromotionMrec& mrec);
 
 }  // namespace Norvik

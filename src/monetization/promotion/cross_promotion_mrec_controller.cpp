@@ -24,9 +24,12 @@ int NV_CrossPromotionMrecController::Duration() const {
 }
 
 Ref<PromotionView> NV_CrossPromotionMrecController::CreateView(const MrecPromotion& entry) {
-    const Ref<NV_CrossPromotionMrec> mrec = Spawn(GetObject(), PromotionMrecView);
+    // Its size is in dp, but its text as large as the app's.
+    const float pointsPerDp = DPIManager::DPI_Ratio() / ScaleFactorManager::scaleFactor();
+    const Ref<NV_CrossPromotionMrec> mrec =
+        Spawn(GetObject(), pointsPerDp < 1 ? CompactPromotionMrecView : PromotionMrecView);
     mrec->GetObject().SetAnchoredPosition(mrecPosition);
-    mrec->GetObject().SetScale(DPIManager::DPI_Ratio() / ScaleFactorManager::scaleFactor());
+    mrec->GetObject().SetSize(MrecSizeInDp * pointsPerDp);
     std::visit([&](const auto& config) { mrec->Setup(config); }, entry);
     return mrec;
 }

@@ -26,23 +26,42 @@ View PromotionBannerView(NV_CrossPromotionBanner& banner) {
                         .Bind(banner.Background));
 }
 
-View PromotionMrecView(NV_CrossPromotionMrec& mrec) {
-    View button =
+namespace {
+
+View InstallButton(NV_CrossPromotionMrec& mrec) {
+    return Tappable(
+        "PromoButton",
         Row({.padding = {0, Space::L}, .gap = Space::S, .height = Frame::Touch, .justify = Justify::Center},
             DynamicImage().Size(20).Bind(mrec.ButtonIcon),
             Localized(Type::SmallAction.In(Palette::Card), "NV_Promo_Install").OneLine().Bind(mrec.ButtonText))
             .Background(Palette::Primary, Radius::M)
-            .Bind(mrec.ButtonBackground);
+            .Bind(mrec.ButtonBackground));
+}
 
-    return OnCard(Column({.padding = Space::L, .gap = Space::XS},
-                         DynamicImage().Size(80).AlignSelf(Align::Center).Bind(mrec.AppIcon), Gap(0),
-                         Localized(Type::Heading.Centered()).OneLine().Bind(mrec.Title),
-                         Localized(Type::Note.Centered()).Flex().Shrink().Bind(mrec.Message), Gap(0),
-                         Tappable("PromoButton", std::move(button))))
-        .Name("PromoMrec")
-        .Size(MrecSizeInDp)
-        .At(Anchor::Top)
-        .Solid();
+View MrecCard(View content) {
+    return OnCard(std::move(content)).Name("PromoMrec").At(Anchor::Top).Solid();
+}
+
+}  // namespace
+
+View PromotionMrecView(NV_CrossPromotionMrec& mrec) {
+    return MrecCard(Column({.padding = Space::L, .gap = Space::S, .justify = Justify::Center},
+                           DynamicImage().Size(72).AlignSelf(Align::Center).Bind(mrec.AppIcon),
+                           Localized(Type::Heading.Centered()).OneLine().Bind(mrec.Title),
+                           Localized(Type::Body.In(Palette::InkMuted).Centered()).Shrink().Bind(mrec.Message),
+                           InstallButton(mrec)));
+}
+
+View CompactPromotionMrecView(NV_CrossPromotionMrec& mrec) {
+    return MrecCard(Column({.padding = Space::M, .gap = Space::XS},
+                           Row({.gap = Space::S}, DynamicImage().Size(28).Bind(mrec.AppIcon),
+                               Localized(Type::Heading).Flex().Shrink(0.8F).Bind(mrec.Title)),
+                           Localized(Type::Body.In(Palette::InkMuted))
+                               .Flex()
+                               .Shrink()
+                               .With<Text>([](Text& text) { text.SetVerticalAlign(Text::VerticalAlign::Top); })
+                               .Bind(mrec.Message),
+                           InstallButton(mrec)));
 }
 
 }  // namespace Norvik

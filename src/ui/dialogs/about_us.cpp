@@ -43,7 +43,7 @@ void NV_AboutUs::OnBeforeShow() {
 View AboutUsView(NV_AboutUs& about) {
     return Popup(about, {.screen = ScreenType::ABOUT_US, .picture = "ComingSoonImg"},
                  Message().Add<OpenHyperlinks>().Bind(about.txt),
-                 Actions(SecondaryButton("WithdrawConsent", {}).Bind(about.withdrawConsentButton)));
+                 Actions(SecondaryButton("WithdrawConsent", {}, {.wraps = true}).Bind(about.withdrawConsentButton)));
 }
 
 }  // namespace Norvik::inline UI

@@ -49,6 +49,8 @@ void NV_ContinueGamePromptPopup::Prompt(const MainMenuGameButton& gameButton, Co
 
 void NV_ContinueGamePromptModal::Prompt(const MainMenuGameButton& gameButton, ContinueGameChoice::Callback callback,
                                         bool canContinue, bool /*displayRules*/) {
+    modeIcon->Set(gameButton.gameModeIcon);
+    modeIcon->SetActive(!gameButton.gameModeIcon.IsEmpty());
     rulesText->Set(gameButton.rulesKey);
     choice.Ask(*this, gameButton, std::move(callback), canContinue);
 }
@@ -65,10 +67,11 @@ View ContinueGameModalView(NV_ContinueGamePromptModal& prompt) {
     View standIn = Column({.height = AdHeight, .align = Align::Center}, Gap(Space::XXL),
                           Art(NV_GameSettings::logoAddress()).Size(210, 120));
     prompt.mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight);
+    // The sheet is as tall as the ad's place needs, so the mode's picture and rules stand in the middle of the room.
+    View rules = Row({.gap = Space::L, .align = Align::Center}, Art().Size(72).Bind(prompt.modeIcon),
+                     Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Flex().Bind(prompt.rulesText));
     return Sheet(prompt, {.screen = ScreenType::CONTINUE_GAME, .scrolls = false, .gap = Space::L},
-                 VerticalScroll(
-                     Column({}, Localized(Type::Body.In(Palette::InkMuted)).Name("RulesText").Bind(prompt.rulesText)))
-                     .Flex(),
+                 VerticalScroll(Column({.justify = Justify::Center}, std::move(rules))).Flex(),
                  Row({.gap = Space::M}, ChoiceButtons(prompt.choice)), std::move(standIn))
         .Layer(Layers::SheetsWithAds);
 }

@@ -9,6 +9,7 @@
 
 namespace Norvik::inline UI {
 
+class ImageAB;
 class LocalizedButton;
 
 /// The question that both forms of the prompt ask: go on with the saved game, or start a new one?
@@ -51,6 +52,7 @@ public:
                 bool displayRules);
     void OnUserClicked(bool shouldContinue) { choice.Answer(shouldContinue); }
 
+    Ref<ImageAB> modeIcon;
     Ref<LocalizedText> rulesText;
     ContinueGameChoice choice;
 };

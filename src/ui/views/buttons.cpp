@@ -36,14 +36,21 @@ View StyledButton(ButtonStyle style, std::string name, LocalizationKeyGroup key,
     std::vector<Ref<Graphic>> marks;
     Ref<LocalizedText> label;
 
-    View face = Row({.padding = {0, measures.sidePadding},
+    View face = Row({.padding = {options.wraps ? Space::S : 0, measures.sidePadding},
                      .gap = Space::S,
-                     .height = measures.height,
+                     .height = options.wraps ? std::nullopt : std::optional(measures.height),
                      .justify = Justify::Center})
                     .Rounded(measures.radius);
     if (measures.minWidth > 0) face.MinWidth(measures.minWidth);
+    if (options.wraps) face.MinHeight(measures.height);
     if (!options.icon.empty()) face.Children(Icon(options.icon, IconSize, Palette::Ink).Bind(marks));
-    face.Children(Localized(measures.type, std::move(key)).OneLine(0.65F).Bind(label).Bind(marks));
+    View text = Localized(measures.type, std::move(key));
+    if (options.wraps) {
+        text.Flex().Shrink(0.85F);
+    } else {
+        text.OneLine(0.65F);
+    }
+    face.Children(std::move(text).Bind(label).Bind(marks));
 
     return Tappable(std::move(name), std::move(face), label).With<ButtonLook>([&](ButtonLook& look) {
         look.marks = std::move(marks);

@@ -16,6 +16,8 @@ enum class ButtonSize {
 struct ButtonOptions {
     std::string icon;  ///< A glyph before the label.
     ButtonSize size = ButtonSize::Regular;
+    /// The label may take two lines, and the button grows to hold them: for a long text in a narrow window.
+    bool wraps = false;
 };
 
 /// A `LocalizedButton` with a `ButtonLook`. It is as wide as its label asks, or as a column or `Flex` makes it; the

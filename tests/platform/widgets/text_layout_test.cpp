@@ -14,13 +14,33 @@ TEST(TextLayout, WrapsBetweenWordsAndOnlyThenInsideThem) {
     const Vec2 oneLine = TextLayout({.text = "Knock with ten"}).Size();
     EXPECT_EQ(TextLayout({.text = "Knock with ten", .wrapWidth = oneLine.x}).LineCount(), 1);
 
+    // Balanced, rather than "Knock with" over a lone "ten"
     const TextLayout wrapped({.text = "Knock with ten", .font = {.lineSpacing = 1.5}, .wrapWidth = oneLine.x - 1});
     EXPECT_EQ(wrapped.LineCount(), 2);
-    EXPECT_NEAR(wrapped.Size().x, TextLayout({.text = "Knock with"}).Size().x, 0.1);
+    EXPECT_NEAR(wrapped.Size().x, TextLayout({.text = "with ten"}).Size().x, 0.6);
     EXPECT_NEAR(wrapped.Size().y, oneLine.y * 2.5, 0.01);
     EXPECT_FALSE(wrapped.BreaksAWord());
+    // Each paragraph is balanced, and a short one leaves the width to the others
+    const TextLayout paragraphs({.text = "Knock with ten<br><br>OK", .wrapWidth = oneLine.x - 1});
+    EXPECT_EQ(paragraphs.LineCount(), 4);
+    EXPECT_NEAR(paragraphs.Size().x, TextLayout({.text = "with ten"}).Size().x, 0.6);
 
     EXPECT_TRUE(TextLayout({.text = "é Knock", .wrapWidth = 30}).BreaksAWord());
+}
+
+TEST(TextLayout, LeavesNoWordAloneOnTheLastLineOfALongText) {
+    const std::string text =
+        "Build sets and runs, then knock when your deadwood is ten or less. The computer adapts "
+        "to how well you play, so every game is a fair one for you.";
+    const std::size_t lastWord = text.rfind(' ') + 1;
+    const std::size_t wordBefore = text.rfind(' ', lastWord - 2) + 1;
+    // In a column much narrower, moving a word down may cost a line, and then the word stays alone.
+    for (float width = 150; width <= 320; width += 5) {
+        const TextLayout layout({.text = text, .wrapWidth = width});
+        ASSERT_GT(layout.LineCount(), 3) << width;
+        EXPECT_LE(layout.Size().x, width + 0.1) << width;
+        EXPECT_EQ(layout.CaretAt(lastWord).top.y, layout.CaretAt(wordBefore).top.y) << width;
+    }
 }
 
 TEST(TextLayout, AnIconIsOneSquareGlyph) {

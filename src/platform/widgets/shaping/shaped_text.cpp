@@ -1,6 +1,7 @@
 #include "platform/widgets/shaping/shaped_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "platform/widgets/shaping/font_library.h"
@@ -14,6 +15,17 @@ using Attributes = Handle<PangoAttrList, pango_attr_list_unref>;
 constexpr float WrapTolerance = 0.05F;
 /// Well inside what Pango's integers can hold.
 constexpr float LargestMeasure = 100'000;
+/// Where no paragraph has more lines than this, a wrapped text is balanced: as narrow as it can be in as many lines. A
+/// longer one only keeps a word from standing alone on the last line of a paragraph.
+constexpr int MostBalancedLines = 3;
+/// Balancing, which lays the text out again some eight times, is left out where each paragraph's last line is at least
+/// this share of the widest.
+constexpr float FullEnough = 0.7F;
+/// How close balancing comes to the narrowest width, in points.
+constexpr float BalancePrecision = 1;
+/// How much narrower a long text may be made, at most, to give a lone word company, and in how many steps.
+constexpr float LeastWidowShare = 0.8F;
+constexpr int WidowSteps = 12;
 
 Attributes MakeAttributes(const RichText& content, const Font& font) {
     Attributes list(pango_attr_list_new());
@@ -40,6 +52,128 @@ Attributes MakeAttributes(const RichText& content, const Font& font) {
     return list;
 }
 
+struct LineSpan {
+    glong begin = 0;  ///< In letters.
+    glong end = 0;
+    float width = 0;
+    bool startsParagraph = false;
+    bool endsParagraph = false;
+};
+
+std::vector<LineSpan> LineSpans(PangoLayout* layout, const std::string& text) {
+    std::vector<LineSpan> spans;
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        const glong begin = g_utf8_strlen(text.data(), line->start_index);
+        const glong length = g_utf8_strlen(text.data() + line->start_index, line->length);
+        PangoRectangle extents;
+        pango_layout_line_get_extents(line, nullptr, &extents);
+        if (!spans.empty()) spans.back().endsParagraph = line->is_paragraph_start;
+        spans.push_back({begin, begin + length, FromPango(extents.width), line->is_paragraph_start != 0});
+    }
+    if (!spans.empty()) spans.back().endsParagraph = true;
+    return spans;
+}
+
+const PangoLogAttr* Boundaries(PangoLayout* layout) {
+    int count = 0;
+    return pango_layout_get_log_attrs_readonly(layout, &count);
+}
+
+bool BreaksAWord(PangoLayout* layout, const std::string& text) {
+    if (!pango_layout_is_wrapped(layout)) return false;
+    const PangoLogAttr* boundaries = Boundaries(layout);
+    return std::ranges::any_of(LineSpans(layout, text), [&](const LineSpan& line) {
+        return !line.startsParagraph && !boundaries[line.begin].is_line_break;
+    });
+}
+
+/// The last place inside the line where it may break, in letters.
+std::optional<glong> LastBreak(const PangoLogAttr* boundaries, const LineSpan& line) {
+    for (glong letter = line.end - 1; letter > line.begin; --letter) {
+        if (boundaries[letter].is_line_break) return letter;
+    }
+    return std::nullopt;
+}
+
+/// The line before the first that ends a paragraph of several lines with only one word.
+std::optional<LineSpan> BeforeAWidow(PangoLayout* layout, const std::string& text) {
+    const PangoLogAttr* boundaries = Boundaries(layout);
+    const std::vector<LineSpan> spans = LineSpans(layout, text);
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (!spans[i].startsParagraph && spans[i].endsParagraph && !LastBreak(boundaries, spans[i]))
+            return spans[i - 1];
+    }
+    return std::nullopt;
+}
+
+/// Balances a text whose paragraphs are short and one of which ends in a short line.
+void Balance(PangoLayout* layout, const std::vector<LineSpan>& spans, float width, const auto& fits) {
+    // No width can be narrower than a paragraph's share of a line, nor than a paragraph of one line.
+    float widest = 0;
+    float narrow = 0;
+    bool ragged = false;
+    for (auto begin = spans.begin(); begin != spans.end();) {
+        const auto end = std::find_if(begin, spans.end(), [](const LineSpan& line) { return line.endsParagraph; }) + 1;
+        float total = 0;
+        float paragraphWidest = 0;
+        for (auto line = begin; line != end; ++line) {
+            total += line->width;
+            paragraphWidest = std::max(paragraphWidest, line->width);
+        }
+        const auto count = static_cast<float>(end - begin);
+        narrow = std::max(narrow, count == 1 ? total : total / count);
+        widest = std::max(widest, paragraphWidest);
+        ragged = ragged || (count > 1 && (end - 1)->width < FullEnough * paragraphWidest);
+        begin = end;
+    }
+    if (!ragged) return;
+
+    float wide = width;
+    narrow -= BalancePrecision;
+    while (wide - narrow > BalancePrecision) {
+        const float middle = (narrow + wide) / 2;
+        (fits(middle) ? wide : narrow) = middle;
+    }
+    pango_layout_set_width(layout, ToPango(wide));
+}
+
+/// Narrows a wrapped layout where that reads better and takes no more lines and breaks no more words.
+void ChooseWrapWidth(PangoLayout* layout, const std::string& text, float width) {
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2 || !pango_layout_is_wrapped(layout)) return;
+    const bool breaksAWord = BreaksAWord(layout, text);
+    const auto fits = [&](float candidate) {
+        pango_layout_set_width(layout, ToPango(candidate));
+        return pango_layout_get_line_count(layout) == lines && (breaksAWord || !BreaksAWord(layout, text));
+    };
+
+    const std::vector<LineSpan> spans = LineSpans(layout, text);
+    int longest = 0;
+    int count = 0;
+    for (const LineSpan& line : spans) {
+        count = line.startsParagraph ? 1 : count + 1;
+        longest = std::max(longest, count);
+    }
+    if (longest <= MostBalancedLines) return Balance(layout, spans, width, fits);
+
+    // Moves the last word of the line before a lone word down to it, if that costs no line.
+    const std::optional<LineSpan> before = BeforeAWidow(layout, text);
+    if (!before) return;
+    const std::optional<glong> lastBreak = LastBreak(Boundaries(layout), *before);
+    if (!lastBreak) return;
+    PangoRectangle position;
+    pango_layout_index_to_pos(layout, static_cast<int>(g_utf8_offset_to_pointer(text.data(), *lastBreak) - text.data()),
+                              &position);
+    if (fits(FromPango(position.x)) && !BeforeAWidow(layout, text)) return;
+    // That pushed other words down to a new line; a width between may move fewer of them.
+    for (int step = 1; step <= WidowSteps; ++step) {
+        const float candidate = width * (1 - (1 - LeastWidowShare) * static_cast<float>(step) / WidowSteps);
+        if (fits(candidate) && !BeforeAWidow(layout, text)) return;
+    }
+    pango_layout_set_width(layout, ToPango(width));
+}
+
 Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const TextSpec& wanted) {
     const bool isIcon = wanted.font.face == Typeface::Icons;
     const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
@@ -54,7 +188,9 @@ Handle<PangoLayout> Shape(PangoContext* context, const RichText& content, const 
     pango_layout_set_text(layout.get(), content.text.data(), static_cast<int>(content.text.size()));
     if (wanted.wrapWidth && *wanted.wrapWidth < LargestMeasure && !isIcon) {
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_width(layout.get(), ToPango(std::max(0.0F, *wanted.wrapWidth) + WrapTolerance));
+        const float width = std::max(0.0F, *wanted.wrapWidth) + WrapTolerance;
+        pango_layout_set_width(layout.get(), ToPango(width));
+        ChooseWrapWidth(layout.get(), content.text, width);
     }
     return layout;
 }
@@ -114,13 +250,7 @@ bool ShapedText::HasOwnColors() const {
 }
 
 bool ShapedText::BreaksAWord() const {
-    if (!pango_layout_is_wrapped(layout.get())) return false;
-    int count = 0;
-    const PangoLogAttr* boundaries = pango_layout_get_log_attrs_readonly(layout.get(), &count);
-    return std::ranges::any_of(lines, [&](const Line& line) {
-        const glong letter = g_utf8_strlen(content.text.data(), line.glyphs->start_index);
-        return !line.glyphs->is_paragraph_start && !boundaries[letter].is_line_break;
-    });
+    return Platform::BreaksAWord(layout.get(), content.text);
 }
 
 const ShapedText::Line& ShapedText::LineNearest(float y) const {
