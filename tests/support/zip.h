@@ -20,16 +20,28 @@ inline std::uint32_t ZipChecksum(std::string_view bytes) {
     return ~sum;
 }
 
-/// An uncompressed archive of the entries, by name. `claimedSize` makes it lie about their sizes.
-inline std::string Zip(const std::map<std::string, std::string>& entries, std::optional<std::size_t> claimedSize = {}) {
+/// How the entries of an archive are packed.
+enum class Packing {
+    Stored,
+    /// In one stored block of deflate, which a reader must unpack all the same; up to 64 KiB an entry.
+    Deflated,
+};
+
+/// An archive of the entries, by name. `claimedSize` makes it lie about their sizes.
+inline std::string Zip(const std::map<std::string, std::string>& entries, std::optional<std::size_t> claimedSize = {},
+                       Packing packing = Packing::Stored) {
     std::string body;
     std::string directory;
     for (const auto& [name, bytes] : entries) {
-        const std::string header = LittleEndian(20, 2) + std::string(8, 0) + LittleEndian(ZipChecksum(bytes), 4) +
-                                   LittleEndian(bytes.size(), 4) + LittleEndian(claimedSize.value_or(bytes.size()), 4) +
-                                   LittleEndian(name.size(), 4);
+        const std::string packed = packing == Packing::Stored ? bytes
+                                                              : "\1" + LittleEndian(bytes.size(), 2) +
+                                                                    LittleEndian(~bytes.size() & 0xFFFF, 2) + bytes;
+        const std::string header = LittleEndian(20, 2) + std::string(2, 0) +
+                                   LittleEndian(packing == Packing::Stored ? 0 : 8, 2) + std::string(4, 0) +
+                                   LittleEndian(ZipChecksum(bytes), 4) + LittleEndian(packed.size(), 4) +
+                                   LittleEndian(claimedSize.value_or(bytes.size()), 4) + LittleEndian(name.size(), 4);
         directory += "PK\1\2" + LittleEndian(20, 2) + header + std::string(10, 0) + LittleEndian(body.size(), 4) + name;
-        body += "PK\3\4" + header + name + bytes;
+        body += "PK\3\4" + header + name + packed;
     }
     return body + directory + "PK\5\6" + std::string(4, 0) + LittleEndian(entries.size(), 2) +
            LittleEndian(entries.size(), 2) + LittleEndian(directory.size(), 4) + LittleEndian(body.size(), 6);

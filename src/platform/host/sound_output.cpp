@@ -27,8 +27,52 @@ int MixerVolume(float volume) {
 /// Ours to close, since the mixer forgets to when a file is very short.
 using Reader = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+ByteStream& StreamOf(SDL_RWops* reader) {
+    return *static_cast<ByteStream*>(reader->hidden.unknown.data1);
+}
+
 Reader ReaderOf(const std::string& bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+/// Reads the stream as the mixer asks, on its thread. The stream must outlive the reader.
+Reader ReaderOf(ByteStream& stream) {
+    SDL_RWops* reader = SDL_AllocRW();
+    if (!reader) ThrowSdlError("No memory");
+    reader->type = SDL_RWOPS_UNKNOWN;
+    reader->hidden.unknown.data1 = &stream;
+    reader->size = [](SDL_RWops* self) { return static_cast<Sint64>(StreamOf(self).Size()); };
+    reader->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        ByteStream& stream = StreamOf(self);
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(stream.Position())
+                                                    : static_cast<Sint64>(stream.Size());
+        if (from + offset < 0) return SDL_SetError("Seeking before the start");
+        try {
+            stream.Seek(static_cast<std::uint64_t>(from + offset));
+            return static_cast<Sint64>(stream.Position());
+        } catch (const std::exception& error) {
+            return SDL_SetError("%s", error.what());
+        }
+    };
+    reader->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+        if (size == 0) return 0;
+        try {
+            return StreamOf(self).Read(static_cast<char*>(into), size * count) / size;
+        } catch (const std::exception& error) {
+            SDL_SetError("%s", error.what());
+            return 0;
+        }
+    };
+    reader->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t {
+        SDL_SetError("Read only");
+        return 0;
+    };
+    reader->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return {reader, SDL_RWclose};
 }
 
 /// A channel of the mixer, or its one stream, reserved for as long as a voice lives.
@@ -62,10 +106,15 @@ private:
     std::shared_ptr<Mix_Chunk> samples;
 };
 
+/// Reads the clip as it plays, from its file where it can, else from a copy of its bytes.
 class StreamVoice : public Voice {
 public:
     StreamVoice(bool& taken, const SoundClip& clip, float volume, bool loop)
-        : reservation(taken), bytes(clip.read()), music(Mix_LoadMUS_RW(reader.get(), SDL_FALSE), Mix_FreeMusic) {
+        : reservation(taken),
+          stream(clip.stream ? clip.stream() : nullptr),
+          bytes(stream ? std::string() : clip.read()),
+          reader(stream ? ReaderOf(*stream) : ReaderOf(bytes)),
+          music(Mix_LoadMUS_RW(reader.get(), SDL_FALSE), Mix_FreeMusic) {
         if (!music) ThrowSdlError("Not a sound");
         Mix_VolumeMusic(MixerVolume(volume));
         Mix_PlayMusic(music.get(), loop ? -1 : 1);
@@ -77,8 +126,9 @@ public:
 
 private:
     Reservation reservation;
+    std::unique_ptr<ByteStream> stream;
     std::string bytes;
-    Reader reader = ReaderOf(bytes);
+    Reader reader;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
 };
 

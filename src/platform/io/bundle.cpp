@@ -31,6 +31,11 @@ public:
         return [zip = zip, file = std::move(file)] { return zip->Read(file, Bundle::MaxBytes); };
     }
 
+    /// Opens the file to be read bit by bit, on any one thread.
+    std::function<std::unique_ptr<ByteStream>()> StreamOf(std::string file) const {
+        return [zip = zip, file = std::move(file)] { return zip->Stream(file); };
+    }
+
 private:
     std::shared_ptr<ZipReader> zip;
     std::size_t budget = Bundle::MaxBytes;
@@ -85,7 +90,10 @@ double DurationOfWav(std::string_view bytes) {
 
 SoundClipPtr ReadSound(Archive& archive, const std::string& name, const Json& entry) {
     const double duration = DurationOfWav(archive.Read(FileOf(entry)));
-    return std::make_shared<SoundClip>(SoundClip{name, duration, archive.ReaderOf(FileOf(entry))});
+    return std::make_shared<SoundClip>(SoundClip{.name = name,
+                                                 .duration = duration,
+                                                 .read = archive.ReaderOf(FileOf(entry)),
+                                                 .stream = archive.StreamOf(FileOf(entry))});
 }
 
 std::shared_ptr<const Playlist> ReadPlaylist(const Bundle& bundle, const std::string& name, const Json& entry) {

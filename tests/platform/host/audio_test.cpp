@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -18,10 +19,47 @@ std::string Silence(std::uint32_t samples) {
            words({samples}) + std::string(samples, '\x80');
 }
 
+/// Bytes that count how often they are opened, closed and read again from the start, from any thread.
+struct StreamCounts {
+    std::atomic<int> open = 0;
+    std::atomic<int> rewinds = 0;
+};
+
+class CountedStream final : public ByteStream {
+public:
+    CountedStream(std::string bytes, StreamCounts& counts) : bytes(std::move(bytes)), counts(counts) { ++counts.open; }
+    ~CountedStream() override { --counts.open; }
+    CountedStream(const CountedStream&) = delete;
+    CountedStream& operator=(const CountedStream&) = delete;
+
+    std::uint64_t Size() const override { return bytes.size(); }
+    std::uint64_t Position() const override { return position; }
+    void Seek(std::uint64_t offset) override {
+        if (offset < position) ++counts.rewinds;
+        position = std::min<std::uint64_t>(offset, bytes.size());
+    }
+    std::size_t Read(char* into, std::size_t count) override {
+        const std::size_t read = bytes.copy(into, count, position);
+        position += read;
+        return read;
+    }
+
+private:
+    std::string bytes;
+    std::uint64_t position = 0;
+    StreamCounts& counts;
+};
+
 class AudioTest : public StageTest {
 protected:
     SoundClipPtr Clip(double seconds, std::string bytes = {}) {
         return std::make_shared<SoundClip>(SoundClip{"clip", seconds, [this, bytes] { return ++reads, bytes; }});
+    }
+
+    SoundClipPtr StreamedClip(double seconds, std::string bytes, StreamCounts& counts) {
+        auto clip = std::make_shared<SoundClip>(*Clip(seconds));
+        clip->stream = [bytes, &counts] { return std::make_unique<CountedStream>(bytes, counts); };
+        return clip;
     }
 
     int reads = 0;
@@ -80,6 +118,33 @@ TEST_F(AudioTest, ADevicePlaysEffectsAndMusicToTheirEndAndSurvivesADamagedClip) 
     for (int i = 0; i < 1000 && player.IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(player.IsPlaying());
     player.Play();
+}
+
+template <class Condition>
+bool Eventually(Condition condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+TEST_F(AudioTest, ALongTuneStreamsFromItsFileLoopsAndGivesWayToTheNext) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::UseDevice();
+    StreamCounts first;
+    StreamCounts second;
+    player.SetLoop(true);
+    player.SetClip(StreamedClip(60, Silence(400), first));
+    player.Play();
+    EXPECT_TRUE(Eventually([&] { return first.rewinds >= 3; }));
+    EXPECT_TRUE(player.IsPlaying());
+
+    player.SetClip(StreamedClip(60, Silence(400), second));
+    player.Play();
+    EXPECT_EQ(first.open, 0);
+    EXPECT_EQ(second.open, 1);
+    EXPECT_TRUE(Eventually([&] { return second.rewinds >= 3; }));
+    player.Stop();
+    EXPECT_EQ(second.open, 0);
+    EXPECT_EQ(reads, 0);
 }
 
 }  // namespace

@@ -86,6 +86,40 @@ TEST(Bundle, AssetsOutliveTheirFile) {
     EXPECT_EQ(sound->read(), Wav);
 }
 
+std::string ReadAt(ByteStream& stream, std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    stream.Seek(offset);
+    bytes.resize(stream.Read(bytes.data(), count));
+    return bytes;
+}
+
+TEST(Bundle, ASoundStreamsFromItsFileWhileTheFileIsReplacedAndReadMeanwhile) {
+    const Runtime runtime;
+    const TemporaryFolder folder;
+    const Path file = folder / "sample";
+    for (const Packing packing : {Packing::Stored, Packing::Deflated}) {
+        SCOPED_TRACE(static_cast<int>(packing));
+        Files::Write(file, Zip(Sample, {}, packing));
+        const SoundClipPtr sound = Bundle::Open(file).Load<SoundClip>("Dot");
+        const std::unique_ptr<ByteStream> stream = sound->stream();
+        Files::Write(file, "a later download");
+        const std::unique_ptr<ByteStream> other = sound->stream();
+        Files::Delete(file);
+
+        EXPECT_EQ(stream->Size(), Wav.size());
+        EXPECT_EQ(ReadAt(*stream, 0, 4), "RIFF");
+        EXPECT_EQ(ReadAt(*other, 40, 100), Wav.substr(40));
+        EXPECT_EQ(sound->read(), Wav);
+        EXPECT_EQ(stream->Position(), 4);
+        EXPECT_EQ(ReadAt(*stream, 4, 100), Wav.substr(4));
+        EXPECT_EQ(ReadAt(*stream, 8, 4), "WAVE");
+        EXPECT_EQ(ReadAt(*stream, 1000, 4), "");
+        EXPECT_EQ(stream->Position(), Wav.size());
+    }
+    const std::unique_ptr<ByteStream> fromBytes = Bundle::FromBytes(Zip(Sample)).Load<SoundClip>("Dot")->stream();
+    EXPECT_EQ(ReadAt(*fromBytes, 8, 4), "WAVE");
+}
+
 TEST(Bundle, SaysWhatIsWrongWithABadFile) {
     const std::string good = Zip(Sample);
     const auto manifest = [](const std::string& rest) { return SampleWith("manifest.json", R"({"format": )" + rest); };
