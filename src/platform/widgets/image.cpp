@@ -1,5 +1,7 @@
 #include "platform/widgets/image.h"
 
+#include <cmath>
+
 inline namespace Platform {
 namespace {
 
@@ -15,7 +17,73 @@ Corners Grown(Corners corners, float by) {
     return {std::max(corners.top + by, 0.0F), std::max(corners.bottom + by, 0.0F)};
 }
 
+/// One row of `from` at the given height in its texels, sampled at `columns` points as a graphics card samples a
+/// texture that it stretches over that many pixels: bilinearly, at the centres, clamped to the edges.
+class Resampler {
+public:
+    Resampler(const Bitmap& from, int columns) : from(from) {
+        const float step = static_cast<float>(from.width) / static_cast<float>(columns);
+        for (int column = 0; column < columns; ++column)
+            xs.push_back(Sample((static_cast<float>(column) + 0.5F) * step - 0.5F, from.width));
+    }
+
+    /// Premultiplied channels, four to a pixel.
+    void Row(float y, std::vector<float>& into) const {
+        const Sample at(y, from.height);
+        into.assign(xs.size() * 4, 0);
+        for (const auto& [row, weight] : {std::pair(at.first, 1 - at.weight), std::pair(at.second, at.weight)}) {
+            const std::uint32_t* pixels = from.pixels.data() + static_cast<std::size_t>(row) * from.width;
+            for (std::size_t x = 0; x < xs.size(); ++x) {
+                for (const auto& [column, share] :
+                     {std::pair(xs[x].first, 1 - xs[x].weight), std::pair(xs[x].second, xs[x].weight)}) {
+                    const std::uint32_t pixel = pixels[column];
+                    for (int channel = 0; channel < 4; ++channel) {
+                        into[x * 4 + channel] +=
+                            weight * share * static_cast<float>(pixel >> (24 - 8 * channel) & 0xFF);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    /// The two texels on either side of a point, and the share of the second.
+    struct Sample {
+        Sample(float at, int count) {
+            const float below = std::floor(at);
+            weight = at - below;
+            first = std::clamp(static_cast<int>(below), 0, count - 1);
+            second = std::clamp(static_cast<int>(below) + 1, 0, count - 1);
+        }
+        int first;
+        int second;
+        float weight;
+    };
+
+    const Bitmap& from;
+    std::vector<Sample> xs;
+};
+
 }  // namespace
+
+Bitmap Stretched(const Bitmap& from, int width, int height) {
+    const Resampler resampler(from, width);
+    const float step = static_cast<float>(from.height) / static_cast<float>(height);
+    Bitmap stretched{width, height, {}};
+    stretched.pixels.reserve(static_cast<std::size_t>(width) * height);
+    std::vector<float> row;
+    for (int y = 0; y < height; ++y) {
+        resampler.Row((static_cast<float>(y) + 0.5F) * step - 0.5F, row);
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                pixel = pixel << 8 | static_cast<std::uint32_t>(std::clamp(row[x * 4 + channel], 0.0F, 255.0F) + 0.5F);
+            }
+            stretched.pixels.push_back(pixel);
+        }
+    }
+    return stretched;
+}
 
 void Image::SetNativeSize() {
     if (sprite) GetObject().SetSize(sprite->Size());
@@ -25,7 +93,7 @@ void Image::Paint(Painter& painter) {
     Rect rect = painter.Bounds();
     if (rect.IsEmpty() || (!sprite && mode != Mode::Box)) return;
 
-    Brush brush{GetColor() * gradient.first, GetColor() * gradient.second, sprite ? sprite->texture.get() : nullptr};
+    Brush brush{GetColor() * gradient.first, GetColor() * gradient.second, TextureShown(painter, rect)};
     if (mode == Mode::Fit || mode == Mode::Cover) {
         const Vec2 ratio{rect.Width() / sprite->Size().x, rect.Height() / sprite->Size().y};
         if (mode == Mode::Fit) rect = Around(rect.Center(), sprite->Size() * std::min(ratio.x, ratio.y));
@@ -52,6 +120,35 @@ void Image::Paint(Painter& painter) {
     }
     if (Alpha() > 0) mode == Mode::Sliced ? PaintSlices(painter, rect, brush) : painter.Fill(rect, corners, brush);
     if (border) painter.Stroke(rect, corners, border->width, border->color);
+}
+
+const Texture* Image::TextureShown(const Painter& painter, const Rect& rect) {
+    if (!sprite) return nullptr;
+    const Texture* texture = sprite->texture.get();
+    const Affine& toWorld = painter.GetSurface().toWorld;
+    if (!shrunk || mode != Mode::Box || fillAmount < 1 || corners != Corners() || !toWorld.IsUpright()) {
+        return texture;
+    }
+
+    // On the screen, a side of the texture longer than it shows is shrunk; a shorter one stays as it is.
+    const int width =
+        std::min(texture->Width(), static_cast<int>(std::lround(std::abs(rect.Width() * toWorld.xAxis.x))));
+    const int height =
+        std::min(texture->Height(), static_cast<int>(std::lround(std::abs(rect.Height() * toWorld.yAxis.y))));
+    if (width <= 0 || height <= 0 || (width == texture->Width() && height == texture->Height())) return texture;
+    // Shrunk to about half on both sides, the renderer draws from a halved copy, which a copy made here would not
+    // match.
+    constexpr float Halving = 1.95F;
+    const float least = std::min(static_cast<float>(texture->Width()) / static_cast<float>(width),
+                                 static_cast<float>(texture->Height()) / static_cast<float>(height));
+    if (least > Halving) return texture;
+    if (shrunkFrom != sprite->texture || shrunkCopy->Width() != width || shrunkCopy->Height() != height) {
+        shrunkFrom = sprite->texture;
+        shrunkCopy = std::make_shared<Texture>(width, height, [source = sprite->texture, width, height] {
+            return Stretched(source->Paint(), width, height);
+        });
+    }
+    return shrunkCopy.get();
 }
 
 std::optional<Object::Extent> Image::Measure(int axis) {

@@ -43,6 +43,9 @@ public:
     /// Gives the object the sprite's size.
     void SetNativeSize();
     void SetMode(Mode value) { Repaint(mode, value); }
+    /// Whether a sprite that is stretched whole is drawn from a copy no larger than it shows, which looks the same
+    /// and needs less of the graphics memory when the sprite is larger than its place.
+    void SetShrunk(bool value) { Repaint(shrunk, value); }
 
     Corners GetCorners() const { return corners; }
     void SetCorners(Corners value) { Repaint(corners, value); }
@@ -67,6 +70,8 @@ private:
     void PaintSlices(Painter& painter, const Rect& rect, const Brush& brush) const;
     /// The part of the rectangle that the fill amount leaves, as fractions.
     Rect FilledPart() const;
+    /// The sprite's texture, or the copy of it that `shrunk` asks for at that size in pixels.
+    const Texture* TextureShown(const Painter& painter, const Rect& rect);
 
     SpritePtr sprite;
     Mode mode;
@@ -77,6 +82,13 @@ private:
     std::optional<Shadow> shadow;
     Fill fill = Fill::FromLeft;
     float fillAmount = 1;
+    bool shrunk = false;
+    std::shared_ptr<const Texture> shrunkCopy;
+    std::shared_ptr<const Texture> shrunkFrom;
 };
+
+/// The bitmap as a graphics card samples it when it stretches it whole over that many pixels: bilinearly, at the
+/// pixels' centres, clamped to the edges.
+Bitmap Stretched(const Bitmap& bitmap, int width, int height);
 
 }  // namespace Platform

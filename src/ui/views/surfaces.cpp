@@ -17,7 +17,11 @@ class Spin final : public Component {
 }  // namespace
 
 View FeltBackground() {
-    return View("Background").Add<Image>().Add<ImageAB>(NV_BackgroundImage::Address()).Add<NV_BackgroundImage>().Fill();
+    return View("Background")
+        .With<Image>([](Image& image) { image.SetShrunk(true); })
+        .Add<ImageAB>(NV_BackgroundImage::Address())
+        .Add<NV_BackgroundImage>()
+        .Fill();
 }
 
 View OnCard(View layout) {

@@ -7,6 +7,7 @@
 #include "platform/io/files.h"
 #include "platform/io/image_file.h"
 #include "platform/io/temporary_folder.h"
+#include "platform/widgets/image.h"
 #include "support/runtime_test.h"
 
 namespace {
@@ -75,6 +76,38 @@ TEST_P(RendererTest, FineLinesAverageOutWhenShrunk) {
     Add(Whole, 0xFFFFFFFF, &lines);
     Draw();
     EXPECT_THAT(At(30, 30), IsAbout(0x404040));
+}
+
+TEST_P(RendererTest, AStretchedCopyLooksAsTheCardStretchesTheWhole) {
+    if (std::string_view(GetParam()) == "software") GTEST_SKIP() << "the fallback samples the nearest texel";
+    // Grainy, as the felt is, and shrunk across but stretched upwards; the card may round a channel otherwise.
+    std::uint32_t grain = 12345;
+    Bitmap grainy{100, 40};
+    for (int i = 0; i < grainy.width * grainy.height; ++i) {
+        grain = grain * 1103515245 + 12345;
+        grainy.pixels.push_back(0xFF000000 | (grain >> 8 & 0x3F3F3F) + 0x204020 * (i % 100 / 25));
+    }
+    const Texture whole(grainy.width, grainy.height, [&] { return grainy; });
+    const Texture copy(64, 40, [&] { return Stretched(grainy, 64, 40); });
+    Add(Whole, 0xFFFFFFFF, &whole);
+    Draw();
+    const Bitmap drawnWhole = picture;
+    list = {};
+    Add(Whole, 0xFFFFFFFF, &copy);
+    Draw();
+
+    int differing = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            const int difference = std::abs(static_cast<int>(picture.pixels[i] >> shift & 0xFF) -
+                                            static_cast<int>(drawnWhole.pixels[i] >> shift & 0xFF));
+            most = std::max(most, difference);
+            differing += difference != 0;
+        }
+    }
+    EXPECT_LE(most, 1);
+    EXPECT_LT(differing, std::ssize(picture.pixels) / 4);
 }
 
 TEST_P(RendererTest, PaintsATextureOncePerRendererAndSkipsABrokenOne) {
