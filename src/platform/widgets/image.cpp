@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/static.h"
+
 inline namespace Platform {
 namespace {
 
@@ -63,6 +65,24 @@ private:
     const Bitmap& from;
     std::vector<Sample> xs;
 };
+
+/// The copy that the screens showing one sprite at one size share: each screen has an image of its own, and the copy
+/// would be made anew, from the decoded sprite, at every change of screen.
+struct SharedCopy {
+    std::shared_ptr<const Texture> from;
+    std::shared_ptr<const Texture> copy;
+};
+Static<SharedCopy> lastCopy;
+
+std::shared_ptr<const Texture> ShrunkCopy(const std::shared_ptr<const Texture>& source, int width, int height) {
+    SharedCopy& shared = *lastCopy;
+    if (shared.from != source || shared.copy->Width() != width || shared.copy->Height() != height) {
+        shared.from = source;
+        shared.copy = std::make_shared<Texture>(
+            width, height, [source, width, height] { return Stretched(source->Paint(), width, height); });
+    }
+    return shared.copy;
+}
 
 }  // namespace
 
@@ -144,9 +164,7 @@ const Texture* Image::TextureShown(const Painter& painter, const Rect& rect) {
     if (least > Halving) return texture;
     if (shrunkFrom != sprite->texture || shrunkCopy->Width() != width || shrunkCopy->Height() != height) {
         shrunkFrom = sprite->texture;
-        shrunkCopy = std::make_shared<Texture>(width, height, [source = sprite->texture, width, height] {
-            return Stretched(source->Paint(), width, height);
-        });
+        shrunkCopy = ShrunkCopy(sprite->texture, width, height);
     }
     return shrunkCopy.get();
 }
