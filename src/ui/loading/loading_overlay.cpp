@@ -9,10 +9,13 @@ namespace Norvik::inline UI {
 Task<> NV_LoadingOverlay::FadeIn(float duration) {
     GiveBack();
     SetActive(true);
+    canvasGroup->SetBlocksTouches(true);
     co_await FadeTo(1, duration);
 }
 
 Task<> NV_LoadingOverlay::FadeOut(float duration) {
+    // What it uncovers is ready: a player who sees a button through the fading cover may tap it.
+    canvasGroup->SetBlocksTouches(false);
     const bool ended = co_await FadeTo(0, duration);
     if (!ended) co_return;
     SetActive(false);
@@ -24,6 +27,7 @@ void NV_LoadingOverlay::CoverWith(Ref<Object> picture, std::vector<Ref<Object>> 
     ++latestFade;
     SetActive(true);
     canvasGroup->SetAlpha(1);
+    canvasGroup->SetBlocksTouches(true);
     if (!picture) return;
     cover->SetAlpha(0);
     borrowed = std::move(picture);

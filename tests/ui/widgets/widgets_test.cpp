@@ -90,6 +90,32 @@ TEST_F(WidgetsTest, TheOverlayFadesInRealTime) {
     EXPECT_TRUE(fade.Succeeded());
 }
 
+TEST_F(WidgetsTest, TheOverlayLetsTapsThroughOnlyOnceItFadesOut) {
+    int taps = 0;
+    Spawn(page, PrimaryButton("Behind", "Play").Width(200)).Get<Button>()->onClick.Add(*this, [&] { ++taps; });
+    Spawn(Template(LoadingOverlayView));
+    NV_LoadingOverlay& overlay = NV_LoadingOverlay::instance();
+    Wait(0.1);
+    const Vec2 button = Sight::Find("Behind").at(0).area.Center();
+    const auto tap = [&] {
+        TapNow(button);
+        Wait(0.1);
+    };
+
+    const Task<> in = overlay.FadeIn(0.2);
+    tap();
+    Wait(0.2);
+    tap();
+    EXPECT_EQ(taps, 0);
+    const Task<> out = overlay.FadeOut(1);
+    Wait(0.1);
+    tap();
+    EXPECT_EQ(taps, 1);
+    const Task<> again = overlay.FadeIn(0.2);
+    tap();
+    EXPECT_EQ(taps, 1);
+}
+
 class IndicatorTest : public UiTest {
 protected:
     void SetUp() override {
