@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/texture.h"
@@ -26,6 +27,10 @@ struct DrawBatch {
 struct DrawList {
     std::vector<Vertex> vertices;  ///< Four for each quad, in order around it.
     std::vector<DrawBatch> batches;
+    /// Counts the pictures answered, from 1. A renderer that holds picture `number` - 1 need only draw `changed`.
+    std::uint64_t number = 0;
+    /// Where this picture may differ from the one before, in screen pixels; none for anywhere.
+    std::optional<Rect> changed;
 };
 
 }  // namespace Platform

@@ -79,6 +79,13 @@ struct Rect {
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
     constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    /// The least rectangle that holds both; an empty one adds nothing.
+    constexpr Rect Union(const Rect& other) const {
+        if (other.IsEmpty()) return *this;
+        if (IsEmpty()) return other;
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -72,6 +72,14 @@ Bitmap Paint(const Texture& texture, int reduction) {
     return bitmap;
 }
 
+/// Whole pixels outwards, and one more for what filtering and rounding reach.
+SDL_Rect PixelsAround(const Rect& rect) {
+    const int left = static_cast<int>(std::floor(rect.min.x)) - 1;
+    const int top = static_cast<int>(std::floor(rect.min.y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(rect.max.x)) + 1 - left,
+            static_cast<int>(std::ceil(rect.max.y)) + 1 - top};
+}
+
 }  // namespace
 
 /// A texture's copies on the graphics card, each made when first needed.
@@ -108,22 +116,71 @@ Renderer::Renderer(SDL_Window& window)
 }
 
 void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
-    const Rect picture = FitInside(screenSize, OutputSize());
+    const Vec2 output = OutputSize();
+    const Rect picture = FitInside(screenSize, output);
     const float scale = picture.Width() / screenSize.x;
     const Affine toWindow{{scale, 0}, {0, -scale}, {picture.min.x, picture.max.y}};
     PlaceVertices(list, toWindow);
     ++frame;
 
+    const std::optional<SDL_Rect> changed =
+        list.changed ? std::optional(PixelsAround(toWindow.Bounds(*list.changed))) : std::nullopt;
+    constexpr float MostRedrawn = 0.5F;
+    if (!changed || changed->w * changed->h > MostRedrawn * output.x * output.y || !PrepareCanvas(output)) {
+        // Much of the picture changes, as in a fade: at once to the window, which spares the copy.
+        canvasHolds.reset();
+        DrawBatches(list, screenSize, toWindow, nullptr);
+        return;
+    }
+    // Little changes, as when a spinner turns: the canvas keeps the rest of the last picture.
+    const bool holdsTheLast = canvasHolds == list.number - 1;
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    DrawBatches(list, screenSize, toWindow, holdsTheLast ? &*changed : nullptr);
+    canvasHolds = list.number;
+    SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+}
+
+void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const SDL_Rect* only) {
+    SDL_RenderSetClipRect(renderer.get(), only);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
+    if (only) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer.get(), only);
+    } else {
+        SDL_RenderClear(renderer.get());
+    }
 
     for (const DrawBatch& batch : list.batches) {
         const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
         if (batch.quadCount == 0 || !batch.clip.Overlaps({{}, screenSize}) || SDL_RectEmpty(&clip)) continue;
-        SDL_RenderSetClipRect(renderer.get(), &clip);
+        SDL_Rect redrawn = clip;
+        if (only && !SDL_IntersectRect(&clip, only, &redrawn)) {
+            // Still on screen, so not to be released as unseen.
+            if (batch.texture) CopiesOf(*batch.texture).lastFrame = frame;
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer.get(), &redrawn);
         DrawQuads(batch);
     }
+}
+
+bool Renderer::PrepareCanvas(Vec2 output) {
+    int width = 0;
+    int height = 0;
+    if (canvas && SDL_QueryTexture(canvas.get(), nullptr, nullptr, &width, &height) == 0 &&
+        Vec2(width, height) == output) {
+        return true;
+    }
+    canvasHolds.reset();
+    canvas.reset();
+    if (!SDL_RenderTargetSupported(renderer.get())) return false;
+    canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(output.x), static_cast<int>(output.y)));
+    if (!canvas) return false;
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    return true;
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -143,6 +200,8 @@ void Renderer::Present() {
 }
 
 void Renderer::ReleaseUnseen() {
+    canvasHolds.reset();
+    canvas.reset();
     std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });
     for (const auto& watched : largeTextures) {
         if (const auto copies = watched.lock(); copies->lastFrame != frame) copies->byReduction = {};
@@ -170,6 +229,15 @@ void Renderer::DrawQuads(const DrawBatch& batch) {
     if (batch.texture) {
         texture = Uploaded(*batch.texture, ReductionFor(*batch.texture, corners));
         if (!texture) return;
+    }
+    // Blending an opaque quad changes nothing but costs the software renderer a read of every pixel beneath.
+    const bool opaque = (!batch.texture || batch.texture->opaque.value_or(false)) &&
+                        std::ranges::all_of(corners, [](const Vertex& corner) { return corner.a == 255; });
+    const SDL_BlendMode blending = opaque ? SDL_BLENDMODE_NONE : BlendMode(premultiplied);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blending);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), blending);
     }
     constexpr int Stride = sizeof(Vertex);
     const Vertex& first = corners.front();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/draw_list.h"
 #include "platform/host/sdl.h"
+
+struct SDL_Rect;
 
 inline namespace Platform {
 
@@ -21,7 +24,8 @@ public:
     /// What was drawn since the last `Present`.
     Bitmap ReadPixels() const;
     void Present();
-    /// Frees the large textures that the last frame did not show. They are painted anew when next drawn.
+    /// Frees the large textures that the last frame did not show, and the copy of the picture. They are painted anew
+    /// when next drawn.
     void ReleaseUnseen();
 
     /// The window's size in pixels.
@@ -32,6 +36,10 @@ private:
     struct Attachment;
 
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
+    /// All of them, or only what falls in `only`, in window pixels, over what is there.
+    void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const SDL_Rect* only);
+    /// Whether `canvas` is there, at the window's size.
+    bool PrepareCanvas(Vec2 output);
     void DrawQuads(const DrawBatch& batch);
     Copies& CopiesOf(const Texture& texture);
     SDL_Texture* Uploaded(const Texture& texture, int reduction);
@@ -43,6 +51,9 @@ private:
     std::vector<int> indices;
     std::vector<std::weak_ptr<Copies>> largeTextures;
     std::int64_t frame = 0;
+    /// A copy of the picture, which lets a frame redraw only what changed, and the number of the picture it holds.
+    SdlPtr<SDL_Texture> canvas;
+    std::optional<std::uint64_t> canvasHolds;
 };
 
 }  // namespace Platform

@@ -28,6 +28,7 @@ struct Shown {
     std::vector<DrawBatch> batches;
     std::vector<std::uint64_t> textures;  ///< The serial of each batch's texture, or 0.
     bool forgotten = true;                ///< The next picture is answered whatever it shows.
+    std::uint64_t answered = 0;
 };
 Static<Shown> shown;
 
@@ -35,26 +36,51 @@ std::uint64_t SerialOf(const DrawBatch& batch) {
     return batch.texture ? batch.texture->Serial() : 0;
 }
 
-bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    const auto same = [](const Vertex& one, const Vertex& other) {
-        return one.position == other.position && one.uv == other.uv && one.r == other.r && one.g == other.g &&
-               one.b == other.b && one.a == other.a;
-    };
-    return std::ranges::equal(a, b, same);
+/// The quad's bounds within the clip.
+Rect QuadArea(std::span<const Vertex> vertices, const DrawBatch& batch, int quad) {
+    const auto corners = vertices.subspan((batch.firstQuad + quad) * 4UL, 4);
+    Rect bounds{corners.front().position, corners.front().position};
+    for (const Vertex& corner : corners) {
+        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+    }
+    // A line or a point still covers the pixels around it.
+    return bounds.Grown(1).Intersection(batch.clip);
 }
 
-bool SameBatches(const DrawList& list, const Shown& last) {
-    if (list.batches.size() != last.batches.size()) return false;
+Rect BatchArea(std::span<const Vertex> vertices, const DrawBatch& batch) {
+    Rect area;
+    for (int quad = 0; quad < batch.quadCount; ++quad) area = area.Union(QuadArea(vertices, batch, quad));
+    return area;
+}
+
+bool SameVertex(const Vertex& one, const Vertex& other) {
+    return one.position == other.position && one.uv == other.uv && one.r == other.r && one.g == other.g &&
+           one.b == other.b && one.a == other.a;
+}
+
+/// Where the picture differs from the last one answered: empty when it looks the same, and none when it may differ
+/// anywhere. Batches are matched by their place in the list, which an object that comes or goes upsets.
+std::optional<Rect> Changes(const DrawList& list, const Shown& last) {
+    if (last.forgotten || list.batches.size() != last.batches.size()) return std::nullopt;
+    Rect changed;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawBatch& batch = list.batches[i];
         const DrawBatch& before = last.batches[i];
         // A texture's pixels never change, but a texture made anew may lie where a freed one lay.
         if (batch.texture != before.texture || SerialOf(batch) != last.textures[i] || batch.clip != before.clip ||
-            batch.firstQuad != before.firstQuad || batch.quadCount != before.quadCount) {
-            return false;
+            batch.quadCount != before.quadCount) {
+            changed = changed.Union(BatchArea(list.vertices, batch)).Union(BatchArea(last.vertices, before));
+            continue;
+        }
+        for (int quad = 0; quad < batch.quadCount; ++quad) {
+            const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
+            const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
+            if (std::ranges::equal(now, then, SameVertex)) continue;
+            changed = changed.Union(QuadArea(list.vertices, batch, quad)).Union(QuadArea(last.vertices, before, quad));
         }
     }
-    return true;
+    return changed;
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -101,16 +127,16 @@ void DropCovered(DrawList& list) {
 
 /// Remembers the picture, unless it is the one already shown: a change that is covered, or undone in the same
 /// frame, draws nothing.
-bool IsNew(const DrawList& list) {
+bool IsNew(DrawList& list) {
     Shown& last = *shown;
-    if (!std::exchange(last.forgotten, false) && SameBatches(list, last) &&
-        SameVertices(list.vertices, last.vertices)) {
-        return false;
-    }
+    list.changed = Changes(list, last);
+    if (list.changed && list.changed->IsEmpty()) return false;
+    last.forgotten = false;
     last.vertices = list.vertices;
     last.batches = list.batches;
     last.textures.clear();
     for (const DrawBatch& batch : list.batches) last.textures.push_back(SerialOf(batch));
+    list.number = ++last.answered;
     return true;
 }
 

@@ -110,6 +110,35 @@ TEST_P(RendererTest, AStretchedCopyLooksAsTheCardStretchesTheWhole) {
     EXPECT_LT(differing, std::ssize(picture.pixels) / 4);
 }
 
+TEST_P(RendererTest, RedrawsOnlyWhatChangedSinceThePictureItHolds) {
+    const auto frame = [&](std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
+        list = {};
+        Add(Whole, 0xFF0000FF);
+        Add(Rect::At(red, {8, 8}), 0xFFFF0000);
+        Add({{0, 56}, {8, 64}}, corner);
+        list.number = number;
+        list.changed = changed;
+        Draw();
+    };
+    const auto drawnAfresh = [&] {
+        OffscreenRenderer fresh;
+        return fresh.Draw({list.vertices, list.batches}, ScreenSize).pixels;
+    };
+    frame(1, std::nullopt, {8, 8}, 0xFF00FF00);
+    frame(2, Rect{{8, 8}, {18, 16}}, {10, 8}, 0xFF00FF00);
+    EXPECT_EQ(picture.pixels, drawnAfresh());
+    EXPECT_THAT(At(9, 10), IsAbout(0x0000FF));
+    EXPECT_THAT(At(17, 10), IsAbout(0xFF0000));
+
+    // Told that only the red square changed, it leaves the corner as it was.
+    frame(3, Rect{{10, 8}, {18, 16}}, {10, 8}, 0xFFFFFFFF);
+    EXPECT_THAT(At(4, 60), IsAbout(0x00FF00));
+    // A picture that does not follow the one it holds is drawn whole.
+    frame(5, Rect{{10, 8}, {18, 16}}, {10, 8}, 0xFFFFFFFF);
+    EXPECT_THAT(At(4, 60), IsAbout(0xFFFFFF));
+    EXPECT_EQ(picture.pixels, drawnAfresh());
+}
+
 TEST_P(RendererTest, PaintsATextureOncePerRendererAndSkipsABrokenOne) {
     int paints = 0;
     const Texture green(1, 1, [&] { return ++paints, Bitmap{1, 1, {0xFF00FF00}}; });

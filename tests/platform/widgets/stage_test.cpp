@@ -1,5 +1,6 @@
 #include "platform/widgets/stage.h"
 
+#include "platform/scene/screen.h"
 #include "platform/widgets/image.h"
 #include "support/stage_test.h"
 
@@ -22,6 +23,32 @@ TEST_F(StageDrawTest, APictureThatLooksAsBeforeIsNotDrawnAgainUnlessAsked) {
 
     Stage::Invalidate();
     EXPECT_TRUE(Stage::Draw());
+}
+
+TEST_F(StageDrawTest, APictureSaysWhereItDiffersFromTheOneBefore) {
+    const auto still = Show(Box(Color::Black()).Size(20));
+    const auto moving = Show(Box(Color::White()).Size(10));
+    still->SetAnchoredPosition({-100, -100});
+    Step();
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    const std::uint64_t first = drawn->number;
+
+    const Vec2 center = Screen::Size() / 2;
+    moving->SetAnchoredPosition({30, 0});
+    Step();
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->number, first + 1);
+    // Where the box was and where it is now, and a pixel around.
+    EXPECT_EQ(drawn->changed, (Rect{center - Vec2(6, 6), center + Vec2(36, 6)}));
+
+    Show(Picture(Plain(8)).Size(4));
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->changed, std::nullopt);  // a batch more
+    Stage::Invalidate();
+    EXPECT_EQ(Stage::Draw()->changed, std::nullopt);
 }
 
 TEST_F(StageDrawTest, AnotherTextureOfTheSameSizeIsDrawn) {
