@@ -100,7 +100,9 @@ bool CoversScreen(std::span<const Vertex, 4> quad, const Rect& screen) {
     const Vec2 opposite = quad[2].position;
     const Rect bounds{{std::min(one.x, opposite.x), std::min(one.y, opposite.y)},
                       {std::max(one.x, opposite.x), std::max(one.y, opposite.y)}};
-    return Holds(bounds, screen);
+    // Moved under another parent, a cover may miss an edge by a rounding error, which hides no pixel.
+    constexpr float RoundingSlack = 0.01F;
+    return Holds(bounds.Grown(RoundingSlack), screen);
 }
 
 /// Leaves out whatever lies behind the foremost opaque cover of the screen, of plain colour or of a picture known to

@@ -83,6 +83,15 @@ TEST_F(StageDrawTest, WhatAnOpaqueCoverHidesIsLeftOutAndMayChangeUnseen) {
     EXPECT_EQ(drawn->vertices.size(), 8U);
 }
 
+TEST_F(StageDrawTest, ACoverARoundingErrorShortOfTheEdgesStillHidesWhatIsBehind) {
+    Show(Box(Color::Black()).Size(20));
+    for (const auto& [margin, vertices] : {std::pair(0.0001F, 4U), std::pair(0.1F, 8U)}) {
+        Object& cover = *Show(Box(Color::White()).Size(Screen::Size() - Vec2(margin, margin)));
+        EXPECT_EQ(Stage::Draw()->vertices.size(), vertices) << margin;
+        cover.DestroyNow();
+    }
+}
+
 TEST_F(StageDrawTest, APictureCoversOnlyOnceItIsKnownToBeOpaque) {
     Show(Box(Color::Black()).Size(20));
     const SpritePtr felt = Plain(8);
