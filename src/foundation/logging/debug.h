@@ -69,6 +69,29 @@ public:
     /// "Not yet implemented".
     static void NYI(std::string_view text);
 
+    /// Straight to the platform's console, past the records: they reach them only while the engine log is hooked.
+    static void LogInfo(std::string_view text) { Console::Log(text); }
+    static void DebugLog(std::string_view text) { Console::Log(text); }
+    static void DebugLogWarning(std::string_view text) { Console::Warning(text); }
+    static void DebugLogError(std::string_view text) { Console::Error(text); }
+    /// At the console's level for exceptions, so that the hook reports it as unhandled.
+    static void DebugLogException(const LoggedException& exception) {
+        Console::Write(Console::Level::Unhandled, exception.Message);
+    }
+    /// The same, with the texts of the values one after the other.
+    static void LogCat(const auto&... values) { Console::Log(Concat(values...)); }
+    static void LogInfoCat(const auto&... values) { Console::Log(Concat(values...)); }
+    static void LogWarningCat(const auto&... values) { Console::Warning(Concat(values...)); }
+    static void LogErrorCat(const auto&... values) { Console::Error(Concat(values...)); }
+
+    /// Stop in the debugger, when one is attached.
+    static void Break() { Console::Break(); }
+    static void DebugBreak() { Console::Break(); }
+    /// Checks nothing, in any build: it only says what the caller takes for granted.
+    static void Assert(bool /*condition*/) {}
+    static void Assert(bool /*condition*/, std::string_view /*message*/) {}
+    static void Assert(bool /*condition*/, std::string_view /*format*/, const auto&... /*args*/) {}
+
     /// While hooked, whatever is written to the platform's console goes to `HandleEngineLog`.
     static void HookEngineLog();
     static void UnhookEngineLog();

@@ -1,6 +1,9 @@
 #include "platform/core/console.h"
 
+#include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "platform/core/static.h"
 #include "platform/core/type_name.h"
@@ -37,6 +40,16 @@ void Console::SetEchoLevel(std::optional<Level> level) {
 
 Event<Console::Level, std::string_view>& Console::OnMessage() {
     return state->onMessage;
+}
+
+void Console::Break() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view Tracer = "TracerPid:";
+        if (!line.starts_with(Tracer)) continue;
+        if (std::stoi(line.substr(Tracer.size())) != 0) std::raise(SIGTRAP);
+        return;
+    }
 }
 
 void ReportUnhandled(const std::exception_ptr& error) noexcept {

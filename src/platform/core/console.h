@@ -27,6 +27,9 @@ public:
 
     /// Not raised for what its own listeners write.
     static Event<Level, std::string_view>& OnMessage();
+
+    /// Stops in the debugger, when one is attached; otherwise does nothing.
+    static void Break();
 };
 
 }  // namespace Platform

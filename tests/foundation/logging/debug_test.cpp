@@ -36,6 +36,26 @@ TEST_F(DebugTest, RecordsTheConsoleAndReportsExceptionsWithTheirSource) {
     EXPECT_THAT(TakeUnhandled(), testing::ElementsAre("runtime_error: loose"));
 }
 
+TEST_F(DebugTest, ThePassThroughsReachTheRecordsOnlyThroughTheHook) {
+    Debug::DebugLog("unheard");
+    Debug::DebugBreak();  // with no debugger attached, it goes on
+    EXPECT_TRUE(Debug::Logs().empty());
+
+    Debug::HookEngineLog();
+    Debug::LogInfo("info");
+    Debug::LogCat("dealt ", 10, " cards");
+    Debug::DebugLogWarning("careful");
+    Debug::LogErrorCat("lost ", 2.5);
+    Debug::DebugLogException(LoggedException("Exception", "torn"));
+    std::vector<std::pair<LogType, std::string>> records;
+    for (const Log& record : Debug::Logs()) records.emplace_back(record.Type, record.Message);
+    EXPECT_THAT(records, testing::ElementsAre(
+                             std::pair(LogType::Log, "info"), std::pair(LogType::Log, "dealt 10 cards"),
+                             std::pair(LogType::Warning, "careful"), std::pair(LogType::Error, "lost 2.5 \n ()"),
+                             std::pair(LogType::Exception, "torn \n ()")));
+    std::ignore = TakeUnhandled();
+}
+
 TEST_F(DebugTest, DebugModeWritesOneFileThatStartsWithTheEarlierRecords) {
     Debug::Log("before");
     Clock::Advance(TimeSpan::FromMinutes(126));
