@@ -54,31 +54,69 @@ Rect BatchArea(std::span<const Vertex> vertices, const DrawBatch& batch) {
     return area;
 }
 
+/// A corner that moved by a rounding error, as when its object was placed anew under another parent, changes no
+/// pixel that anyone could see. The picture shown stays the one to compare with, so that slow drifts add up.
 bool SameVertex(const Vertex& one, const Vertex& other) {
-    return one.position == other.position && one.uv == other.uv && one.r == other.r && one.g == other.g &&
-           one.b == other.b && one.a == other.a;
+    constexpr float Unseen = 1.0F / 256;
+    const Vec2 moved = one.position - other.position;
+    return std::abs(moved.x) < Unseen && std::abs(moved.y) < Unseen && one.uv == other.uv && one.r == other.r &&
+           one.g == other.g && one.b == other.b && one.a == other.a;
+}
+
+/// Where one batch differs from its counterpart in the last picture answered.
+Rect Difference(const DrawList& list, std::size_t index, const Shown& last, std::size_t lastIndex) {
+    const DrawBatch& batch = list.batches[index];
+    const DrawBatch& before = last.batches[lastIndex];
+    if (batch.quadCount != before.quadCount) {
+        return BatchArea(list.vertices, batch).Union(BatchArea(last.vertices, before));
+    }
+    Rect changed;
+    for (int quad = 0; quad < batch.quadCount; ++quad) {
+        const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
+        const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
+        if (std::ranges::equal(now, then, SameVertex)) continue;
+        changed = changed.Union(QuadArea(list.vertices, batch, quad)).Union(QuadArea(last.vertices, before, quad));
+    }
+    return changed;
 }
 
 /// Where the picture differs from the last one answered: empty when it looks the same, and none when it may differ
-/// anywhere. Batches are matched by their place in the list, which an object that comes or goes upsets.
+/// anywhere. Batches are matched by their place in the list; when some came or went, by their place from either end,
+/// and all between counts as changed.
 std::optional<Rect> Changes(const DrawList& list, const Shown& last) {
-    if (last.forgotten || list.batches.size() != last.batches.size()) return std::nullopt;
+    if (last.forgotten) return std::nullopt;
+    const std::size_t count = list.batches.size();
+    const std::size_t lastCount = last.batches.size();
+    // A texture's pixels never change, but a texture made anew may lie where a freed one lay.
+    const auto counterparts = [&](std::size_t index, std::size_t lastIndex) {
+        const DrawBatch& batch = list.batches[index];
+        const DrawBatch& before = last.batches[lastIndex];
+        return batch.texture == before.texture && SerialOf(batch) == last.textures[lastIndex] &&
+               batch.clip == before.clip;
+    };
+    const std::size_t shorter = std::min(count, lastCount);
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    if (count == lastCount) {
+        head = count;
+    } else {
+        while (head < shorter && counterparts(head, head)) ++head;
+        while (tail < shorter - head && counterparts(count - 1 - tail, lastCount - 1 - tail)) ++tail;
+    }
+
     Rect changed;
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        const DrawBatch& batch = list.batches[i];
-        const DrawBatch& before = last.batches[i];
-        // A texture's pixels never change, but a texture made anew may lie where a freed one lay.
-        if (batch.texture != before.texture || SerialOf(batch) != last.textures[i] || batch.clip != before.clip ||
-            batch.quadCount != before.quadCount) {
-            changed = changed.Union(BatchArea(list.vertices, batch)).Union(BatchArea(last.vertices, before));
-            continue;
-        }
-        for (int quad = 0; quad < batch.quadCount; ++quad) {
-            const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
-            const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
-            if (std::ranges::equal(now, then, SameVertex)) continue;
-            changed = changed.Union(QuadArea(list.vertices, batch, quad)).Union(QuadArea(last.vertices, before, quad));
-        }
+    for (std::size_t i = 0; i < head; ++i) {
+        changed = changed.Union(
+            counterparts(i, i)
+                ? Difference(list, i, last, i)
+                : BatchArea(list.vertices, list.batches[i]).Union(BatchArea(last.vertices, last.batches[i])));
+    }
+    for (std::size_t i = 0; i < tail; ++i)
+        changed = changed.Union(Difference(list, count - 1 - i, last, lastCount - 1 - i));
+    for (std::size_t i = head; i < count - tail; ++i)
+        changed = changed.Union(BatchArea(list.vertices, list.batches[i]));
+    for (std::size_t i = head; i < lastCount - tail; ++i) {
+        changed = changed.Union(BatchArea(last.vertices, last.batches[i]));
     }
     return changed;
 }

@@ -43,10 +43,20 @@ TEST_F(StageDrawTest, APictureSaysWhereItDiffersFromTheOneBefore) {
     // Where the box was and where it is now, and a pixel around.
     EXPECT_EQ(drawn->changed, (Rect{center - Vec2(6, 6), center + Vec2(36, 6)}));
 
-    Show(Picture(Plain(8)).Size(4));
+    // A batch more, and one fewer: only where it is, or was.
+    const auto picture = Show(Picture(Plain(8)).Size(4));
     drawn = Stage::Draw();
     ASSERT_TRUE(drawn);
-    EXPECT_EQ(drawn->changed, std::nullopt);  // a batch more
+    const Rect pictureArea{center - Vec2(3, 3), center + Vec2(3, 3)};
+    EXPECT_EQ(drawn->changed, pictureArea);
+    picture->DestroyNow();
+    Step();
+    EXPECT_EQ(Stage::Draw()->changed, pictureArea);
+    const auto behind = Show(Picture(Plain(8)).Size(4));
+    behind->SetSiblingIndex(0);
+    Step();
+    EXPECT_EQ(Stage::Draw()->changed, pictureArea);
+
     Stage::Invalidate();
     EXPECT_EQ(Stage::Draw()->changed, std::nullopt);
 }
