@@ -7,13 +7,13 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <openssl/sha.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include "platform/core/console.h"
 #include "platform/core/static.h"
+#include "platform/core/strings.h"
+#include "platform/io/cipher.h"
 
 inline namespace Platform {
 namespace {
@@ -92,9 +92,7 @@ void Device::SetKind(DeviceKind kind) {
 std::string Device::UniqueId() {
     // The machine's own id is confidential, so only a digest that is ours alone leaves it.
     const std::string text = "gin-rummy:" + MachineName();
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, ""));
+    return ToHex(Cipher::Sha256(text).substr(0, 16));
 }
 
 std::string Device::Model() {

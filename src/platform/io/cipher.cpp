@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -17,6 +18,12 @@ enum class Direction { Decrypt, Encrypt };
 
 void Require(bool succeeded, const char* problem) {
     if (!succeeded) throw CipherError(problem);
+}
+
+/// Starts OpenSSL, which would otherwise start on its first call, without its texts for errors: they take some 600 KiB
+/// once loaded, and every failure here throws a message of its own.
+void Start() {
+    Require(OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr) == 1, "OpenSSL cannot start");
 }
 
 const unsigned char* In(std::string_view bytes) {
@@ -34,6 +41,7 @@ int Length(std::string_view bytes) {
 std::string RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view vector) {
     Require(key.size() == Cipher::AesKeyBytes && vector.size() == Cipher::AesBlockBytes,
             "AES-256 needs a key of 32 bytes and a vector of 16");
+    Start();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
     Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(vector),
@@ -53,6 +61,7 @@ std::string RunAes(Direction direction, std::string_view input, std::string_view
 }  // namespace
 
 std::string Cipher::Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, std::size_t length) {
+    Start();
     std::string derived(length, '\0');
     Require(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Length(password), In(salt), Length(salt), iterations,
                                    Length(derived), Out(derived)) == 1,
@@ -69,6 +78,7 @@ std::string Cipher::DecryptAes(std::string_view encrypted, std::string_view key,
 }
 
 std::string Cipher::Sha256(std::string_view bytes) {
+    Start();
     std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
     Require(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_sha256(), nullptr) == 1,
             "SHA-256 is not available");
@@ -96,6 +106,7 @@ std::optional<std::string> Cipher::FromBase64(std::string_view text) {
 }
 
 std::string Cipher::RandomBytes(std::size_t count) {
+    Start();
     std::string bytes(count, '\0');
     Require(RAND_bytes(Out(bytes), Length(bytes)) == 1, "The secure random generator failed");
     return bytes;
