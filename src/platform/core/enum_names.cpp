@@ -5,31 +5,8 @@
 #include "platform/core/strings.h"
 
 inline namespace Platform {
-namespace {
 
-/// Takes the first entry off a list such as "Box<A, B>::Side::Left, (Box<A, B>::Side)1".
-std::string_view TakeEntry(std::string_view& list) {
-    std::size_t end = 0;
-    for (int depth = 0; end < list.size() && (depth > 0 || list[end] != ','); ++end) {
-        if (list[end] == '(' || list[end] == '<') ++depth;
-        if (list[end] == ')' || list[end] == '>') --depth;
-    }
-    const auto entry = list.substr(0, end);
-    list.remove_prefix(std::min(end + 1, list.size()));
-    return entry;
-}
-
-}  // namespace
-
-EnumTable::EnumTable(std::string_view signature, std::initializer_list<std::int64_t> candidates) {
-    auto list = signature.substr(signature.find("= ") + std::string_view("= <").size());
-    list.remove_suffix(std::string_view(">]").size());
-    for (const std::int64_t value : candidates) {
-        const auto entry = TakeEntry(list);
-        const auto name = entry.substr(entry.find_last_of(":) ") + 1);
-        const bool isNumber = name.front() == '-' || IsAsciiDigit(name.front());
-        if (!isNumber && !Contains(value)) members.push_back({value, name});
-    }
+EnumTable::EnumTable(std::span<const Member> found) : members(found.begin(), found.end()) {
     std::ranges::sort(members, {}, &Member::value);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,8 +44,7 @@ public:
         std::string_view name;
     };
 
-    /// `signature` is the compiler's spelling of `candidates`, in which only members have names.
-    EnumTable(std::string_view signature, std::initializer_list<std::int64_t> candidates);
+    explicit EnumTable(std::span<const Member> found);
 
     const std::vector<Member>& Members() const { return members; }
     bool Contains(std::int64_t value) const;
@@ -63,16 +64,87 @@ constexpr const char* Signature() {
     return __PRETTY_FUNCTION__;
 }
 
-/// Members are spelled "E::Name", other values "(E)7".
-constexpr bool NamesAMember(const char* signature) {
-    for (const char* at = signature + 1; *at; ++at) {
-        if (*at != ',') continue;
-        const char* start = at - 1;
-        while (*start >= '0' && *start <= '9') --start;
-        if (*start != ')' && *start != '-') return true;
+/// Reads a list such as "<Box<A, B>::Side::Left, (Box<A, B>::Side)1>" from just after its "<", and calls
+/// `found(index, name)` for each entry that names a member: the compiler spells other values "(E)7". The parts are
+/// found with pointers, since the compiler allows only so many steps to a constant and a list may be long.
+template <class Found>
+constexpr void ForEachName(const char* at, Found found) {
+    for (std::size_t index = 0; *at;) {
+        const char* end = at;
+        for (int depth = 0; *end; ++end) {
+            if (depth == 0 && *end == ',') break;
+            if (*end == '(' || *end == '<') ++depth;
+            if (*end == ')' || *end == '>') {
+                if (depth == 0) break;
+                --depth;
+            }
+        }
+        const char* name = end;
+        while (name != at && name[-1] != ':' && name[-1] != ')' && name[-1] != ' ') --name;
+        if (name != end && *name != '-' && (*name < '0' || *name > '9'))
+            found(index, std::string_view(name, static_cast<std::size_t>(end - name)));
+        if (*end != ',') return;
+        at = end + 1;
+        ++index;
     }
-    return false;
 }
+
+/// The members among the candidates, each value once. They are read from the compiler's spelling of the candidates
+/// while the program is compiled, so that the program holds their names alone: the spelling of all candidates takes
+/// some 10 KiB for each enumeration.
+template <class E, E... Candidates>
+struct MemberList {
+    static constexpr std::array<std::int64_t, sizeof...(Candidates)> values{static_cast<std::int64_t>(Candidates)...};
+
+    /// Calls `found(value, name)` for each member.
+    template <class Found>
+    static constexpr void Visit(Found found) {
+        const std::string_view signature = Signature<Candidates...>();
+        std::array<std::int64_t, sizeof...(Candidates)> seen{};
+        std::size_t seenCount = 0;
+        ForEachName(signature.data() + signature.find("= <") + std::string_view("= <").size(),
+                    [&](std::size_t i, std::string_view name) {
+                        for (std::size_t k = 0; k < seenCount; ++k) {
+                            if (seen[k] == values[i]) return;
+                        }
+                        seen[seenCount++] = values[i];
+                        found(values[i], name);
+                    });
+    }
+
+    struct Counts {
+        std::size_t members = 0;
+        std::size_t letters = 0;
+    };
+    static constexpr Counts counts = [] {
+        Counts sum;
+        Visit([&](std::int64_t, std::string_view name) {
+            ++sum.members;
+            sum.letters += name.size();
+        });
+        return sum;
+    }();
+
+    static constexpr std::array<char, counts.letters> letters = [] {
+        std::array<char, counts.letters> all{};
+        std::size_t at = 0;
+        Visit([&](std::int64_t, std::string_view name) {
+            for (const char letter : name) all[at++] = letter;
+        });
+        return all;
+    }();
+
+    static constexpr std::array<EnumTable::Member, counts.members> members = [] {
+        std::array<EnumTable::Member, counts.members> all{};
+        std::size_t at = 0;
+        std::size_t letter = 0;
+        Visit([&](std::int64_t value, std::string_view name) {
+            all[at++] = {value, std::string_view(letters.data() + letter, name.size())};
+            letter += name.size();
+        });
+        return all;
+    }();
+};
 
 template <class E>
 constexpr EnumRange SearchedRange() {
@@ -82,9 +154,10 @@ constexpr EnumRange SearchedRange() {
 
 template <class E, E... Candidates>
 EnumTable TableOfCandidates() {
+    using List = MemberList<E, Candidates...>;
     // Were an incomplete table allowed, the linker might prefer it to the complete one of another source file.
-    static_assert(NamesAMember(Signature<Candidates...>()), "Include the enumeration's definition, or give its range");
-    return EnumTable(Signature<Candidates...>(), {static_cast<std::int64_t>(Candidates)...});
+    static_assert(!List::members.empty(), "Include the enumeration's definition, or give its range");
+    return EnumTable(List::members);
 }
 
 template <class E, int First, int... Offsets, int... Bits>
