@@ -32,5 +32,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Folding the functions that compiled to the same code, templates' mostly, leaves less code to load.
+    add_link_options(-fuse-ld=mold -Wl,--icf=safe)
 endif()
