@@ -32,6 +32,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    # Folding the functions that compiled to the same code, templates' mostly, leaves less code to load.
-    add_link_options(-fuse-ld=mold -Wl,--icf=safe)
+    add_link_options(-fuse-ld=mold)
+    # Folding the functions that compiled to the same code, templates' mostly, leaves less code to load; a debugger
+    # would then stop in the wrong one.
+    add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 endif()
