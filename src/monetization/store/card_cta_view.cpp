@@ -36,6 +36,7 @@ View CornerBadge(NV_CardCTA& card) {
         .Border(Palette::Primary, Stroke)
         .With<Image>([](Image& pill) { pill.SetOutline(Line{Palette::Paper, 2}); })
         .At(Anchor::TopRight, {-Space::XL - Space::XS, 10})
+        .Add<Overhang>()
         .Bind(card.imgDiscountRemoveAds)
         .Children(strike.Bind(card.imgRemoveAdsStrikeTrhough));
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/layout_groups.h"
+#include "platform/widgets/overhang.h"
 #include "platform/widgets/text.h"
 
 inline namespace Platform {

@@ -27,7 +27,7 @@ void CheatButtonCostMarker::OnStart() {
 }
 
 View CheatCostMarkerView(std::string cheatName) {
-    return Template(MarkerView, std::move(cheatName)).At(Anchor::TopRight, {17, 7});
+    return Template(MarkerView, std::move(cheatName)).At(Anchor::TopRight, {17, 7}).Add<Overhang>();
 }
 
 }  // namespace Norvik

@@ -55,7 +55,8 @@ View PowerUp(const std::string& name, std::string glyph, std::string cheatName) 
         .Children(Localized(Type::Caption.In(Palette::OnFelt).Centered(), "GM_Table_" + name)
                       .Size(80, 16)
                       .OneLine(0.8F)
-                      .At(Anchor::Bottom, {0, -21}),
+                      .At(Anchor::Bottom, {0, -21})
+                      .Add<Overhang>(),
                   CheatCostMarkerView(std::move(cheatName)))
         .With<Button>([](Button& button) { button.SetInteractable(false); });
 }

@@ -183,11 +183,13 @@ View SlidingPanelOf(NV_SlidingWindow& window, const SlidingOptions& options, Win
                             .Size(Handle)
                             .Shadow(Elevation::Button)
                             .At(Anchor::Bottom, {0, -Handle / 2})
+                            .Add<Overhang>()
                             .Bind(window.buttonShadow),
                         Tappable("Expand", Group(Icon("expand_more", 26, Palette::Primary).Bind(window.arrow))
                                                .Size(Handle)
                                                .Background(Palette::Card, Radius::Pill))
                             .At(Anchor::Bottom, {0, -Handle / 2})
+                            .Add<Overhang>()
                             .Bind(window.btnExpand))
                      .Name("Panel")
                      .MaxWidth(Frame::SheetWidth)

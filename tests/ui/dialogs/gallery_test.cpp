@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
 #include "drive/inspection.h"
 #include "platform/scene/screen.h"
 #include "support/ui_test.h"
@@ -63,7 +65,7 @@ View FeltView() {
                Row({.gap = Space::M}, GoldButton("Knock", "GM_Rules_Knock_Title").Flex(),
                    GoldButton("Off", "GM_Rules_Knock_Title").Flex().With<Button>(disable)),
                Row({.justify = Justify::SpaceBetween},
-                   RoundButton("Undo", "undo").Children(GemPrice(price).At(Anchor::TopRight, {16, 6})),
+                   RoundButton("Undo", "undo").Children(GemPrice(price).At(Anchor::TopRight, {16, 6}).Add<Overhang>()),
                    Well(Localized(Type::Caption.In(Palette::OnFelt), "GM_Rules_Deadwood_Title"),
                         Label(Type::Figure.In(Palette::OnFelt), "18")),
                    Template(LoadingIndicatorView)),
@@ -140,6 +142,42 @@ TEST_P(GalleryTest, NothingIsClipped) {
     Wait(0.5);
     Pointer::Press(Find("Play")->WorldRect().PointAt({0.1, 0.5}));
     Check("felt", 0.1);
+}
+
+/// A label and a button in a card, each placed so far to the right that it runs out of the card.
+View StrayingCard(bool onPurpose) {
+    const auto mark = [&](View view) { return onPurpose ? std::move(view).Add<Overhang>() : std::move(view); };
+    return Group(mark(Label(Type::Body, "Straying").Name("Stray").At(Anchor::Right, {30, 0})),
+                 mark(PillButton("Out").Size(80, 44).At(Anchor::BottomRight, {40, 0})))
+        .Size(240, 120)
+        .Background(Palette::Card, Radius::L);
+}
+
+class OverhangTest : public UiTest {};
+
+TEST_F(OverhangTest, AChildThatRunsOutOfItsBoxIsAFlawUnlessItIsMarked) {
+    Object& card = Spawn(page, StrayingCard(false));
+    Wait(0.2);
+    const std::vector<std::string> flaws = FlawsOnScreen();
+    ASSERT_EQ(flaws.size(), 2U) << testing::PrintToString(flaws);
+    EXPECT_THAT(flaws[0], testing::StartsWith("Stray: it runs "));
+    EXPECT_THAT(flaws[1], testing::StartsWith("Out: it runs 40 points out of "));
+
+    card.Destroy();
+    Spawn(page, StrayingCard(true));
+    Wait(0.2);
+    EXPECT_EQ(FlawsOnScreen(), std::vector<std::string>());
+}
+
+TEST_F(OverhangTest, WhatAListScrollsOutOfSightIsNoFlaw) {
+    Spawn(page,
+          Group(VerticalScroll(Column({.gap = Space::S},
+                                      Repeat(12, [](int i) { return Label(Type::Body, Concat("Row", i)).Height(48); })))
+                    .Fill(Space::M))
+              .Size(240, 200)
+              .Background(Palette::Card, Radius::L));
+    Wait(0.2);
+    EXPECT_EQ(FlawsOnScreen(), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
