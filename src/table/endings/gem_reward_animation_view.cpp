@@ -27,7 +27,8 @@ View WinRewardAnimationTemplate(GemRewardAnimation& reward) {
     return Group(At(222, line(Type::Banner.In(Palette::Paper), "GM_Reward_Title").Name("Title")),
                  At(196, View().Size(220, 1).Bind(reward.GemSource)),
                  At(WalletY, Art("norvik", "Wallet").Size(150).Bind(reward.Wallet)),
-                 At(-118, line(Type::Body.In(Palette::Paper)).Name("BonusMessage").Bind(reward.BonusMessage).Hidden()),
+                 // Half way between the count and the buttons.
+                 At(-110, line(Type::Body.In(Palette::Paper)).Name("BonusMessage").Bind(reward.BonusMessage).Hidden()),
                  At(-168, Fading(GoldButton("ExtraGems", "NV_EndGame_Reward_Bonus_Btn", {.icon = "play_circle_filled"})
                                      .Bind(reward.ExtraGemButton))),
                  At(-232, Fading(StyledButton(ButtonStyle::Paper, "Continue", "NV_EndGame_Reward_Continue_Btn")
