@@ -1,6 +1,5 @@
 #include "engagement/rating/rate_our_app.h"
 #include "engagement/rating/user_feedback.h"
-#include "platform/host/device.h"
 #include "ui/views/views.h"
 
 namespace Norvik {
@@ -27,12 +26,14 @@ View RateOurAppView(NV_RateOurApp& popup) {
 
 View UserFeedbackView(NV_UserFeedback& feedback) {
     feedback.reasons = {"TooManyAds", "TooHard", "TooEasy", "Rules", "Design", "Bugs", "Other"};
-    // High enough to cover the daily bonus, which opens just before the rating popup and waits behind it.
+    // High enough to cover the daily bonus, which opens just before the rating popup and waits behind it. The picture
+    // takes what room the reasons leave, up to its full size.
     return Sheet(feedback.bottomSheet,
                  {.screen = ScreenType::BAD_RATE_FEEDBACK,
                   .title = "NV_UserFeedback_Title",
-                  .type = SheetType::FULLSCREEN},
-                 If(Device::Kind() == DeviceKind::Phone, Art("nv_illustrations", "Survey").MaxHeight(160)),
+                  .type = SheetType::FULLSCREEN,
+                  .scrolls = false},
+                 Art("nv_illustrations", "Survey").MaxHeight(160).MinHeight(0).Flex(),
                  Localized(Type::Note, "NV_UserFeedback_Message"),
                  Grid({.gap = Space::S, .minCellWidth = 240}).Bind(feedback.reasonsParent),
                  Actions(PrimaryButton("Submit", "NV_UserFeedback_Submit").Bind(feedback.btnSubmit)))

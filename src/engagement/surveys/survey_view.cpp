@@ -89,14 +89,18 @@ View SurveyDynamicAnswerView(SurveyDynamicAnswer& answer, const std::string& ans
 }
 
 View SurveyFeedbackView(Ref<TextInput>& feedback, LocalizationKeyGroup emailQuestion, Ref<TextInput>& email) {
+    // The text box takes the room that the sheet leaves.
     return Column(
-        {.gap = Space::L},
-        TextField("FeedbackText",
-                  {.placeholderKey = "NV_Survey_Feedback_Placeholder", .lines = 5, .characterLimit = LongestFeedback})
-            .Bind(feedback),
-        Localized(Type::Heading, std::move(emailQuestion)),
-        TextField("Email", {.placeholderKey = "NV_Survey_Email_Placeholder", .characterLimit = LongestAddress})
-            .Bind(email));
+               {.gap = Space::L},
+               TextField(
+                   "FeedbackText",
+                   {.placeholderKey = "NV_Survey_Feedback_Placeholder", .lines = 5, .characterLimit = LongestFeedback})
+                   .Flex()
+                   .Bind(feedback),
+               Localized(Type::Heading, std::move(emailQuestion)),
+               TextField("Email", {.placeholderKey = "NV_Survey_Email_Placeholder", .characterLimit = LongestAddress})
+                   .Bind(email))
+        .Flex();
 }
 
 }  // namespace Norvik
