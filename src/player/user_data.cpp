@@ -59,7 +59,8 @@ void UserData::Initialize() {
     const bool newInstall = LoadOrCreate(hub->preferences);
     preferences().Initialize(newInstall);
     if (LoadOrCreate(hub->wallet)) wallet().CreateDefaultCurrency();
-    LoadOrCreate(hub->statistics);
+    // New statistics count from here on: what the wallet moved before is not theirs to count again.
+    if (LoadOrCreate(hub->statistics)) userStats().walletTotalsCounted = wallet().gemTotals;
     LoadOrCreate(hub->localization);
     LoadOrCreate(hub->tutorial);
     if (LoadOrCreate(hub->achievements)) Debug::Log("Creating User Achievements");
@@ -69,6 +70,8 @@ void UserData::Initialize() {
                                              &userTutorial(), &achievements()}) {
         record->OnLoad();
     }
+    // The previous run may have ended between the saves of the wallet and of the statistics.
+    userStats().CountWalletTotals(wallet());
     Debug::Log("UserData FinishedLoading");
 
     NV_FirestoreController::instance().OnInitialized.Add(*hub, [] { OnFirebaseInitialized(); });

@@ -26,7 +26,6 @@ bool NorvikAdapter::RequestToSpendGems(const std::string& source, int amount,
     const bool paid = cost == 0 || GetMainCurrency().amount() >= cost;
     if (paid) {
         RemoveGems(cost);
-        userStatistics().Save();
     } else {
         DialogCanvasController::RequestGemStorePrompt(MainPlayfabGemStore(), source, cost);
     }
@@ -34,15 +33,16 @@ bool NorvikAdapter::RequestToSpendGems(const std::string& source, int amount,
     return paid;
 }
 
+// The wallet's save carries the statistic's total, from which the statistics catch up, after a kill too.
+
 void NorvikAdapter::RemoveGems(int amount) {
-    wallet().RemoveFromCurrency(GetMainCurrency().shortCode, amount, true);
-    userStatistics().GetUserStatistic(UserGameStatisticType::GemsSpent).UpdateStatistic(amount);
+    wallet().RemoveFromCurrency(GetMainCurrency().shortCode, amount, true, UserGameStatisticType::GemsSpent);
+    userStatistics().CountWalletTotals(wallet());
 }
 
 void NorvikAdapter::AddGems(int amount, NV_GemReceiveReason reason) {
-    userStatistics().GetUserStatistic(StatisticOf(reason)).UpdateStatistic(amount);
-    userStatistics().Save();
-    wallet().AddToCurrency(GetMainCurrency().shortCode, amount, true);
+    wallet().AddToCurrency(GetMainCurrency().shortCode, amount, true, StatisticOf(reason));
+    userStatistics().CountWalletTotals(wallet());
 }
 
 void NorvikAdapter::OnVCAmountChanged(const VirtualCurrency& currency, int difference) {

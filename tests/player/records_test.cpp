@@ -67,6 +67,33 @@ TEST_F(Records, AnUnreadableOneIsReplacedAndTheOthersStay) {
     EXPECT_EQ(ValueOf(Statistic::GamesWon), std::nullopt);
 }
 
+/// The statistics catch up with the gems that the wallet recorded, but a record that is new or lost must neither count
+/// again what came before it nor miss what comes after.
+TEST_F(Records, TheGemStatisticsFollowTheWalletAcrossALostFile) {
+    const auto buy = [] { NorvikAdapter::instance().AddGems(10, NV_GemReceiveReason::Purchased); };
+    buy();
+    for (const char* lost : {"Stats", "Wallet"}) {
+        Reopen(0, {lost});
+        EXPECT_EQ(ValueOf(Statistic::GemsPurchased).value_or(0), lost == std::string_view("Stats") ? 0 : 10) << lost;
+        buy();
+        Reopen();
+        EXPECT_EQ(ValueOf(Statistic::GemsPurchased).value_or(0), lost == std::string_view("Stats") ? 10 : 20) << lost;
+    }
+
+    // Files of earlier versions have no totals, and nothing is counted from them.
+    driver.Quit();
+    for (const char* name : {"Wallet", "Stats"}) {
+        Json file = ParseCbor(Files::Read(FileOf(name)));
+        ASSERT_EQ(file["record"].erase(name == std::string_view("Wallet") ? "gemTotals" : "walletTotalsCounted"), 1);
+        Files::Write(FileOf(name), ToCbor(file));
+    }
+    Open();
+    EXPECT_EQ(ValueOf(Statistic::GemsPurchased), 20);
+    buy();
+    Reopen();
+    EXPECT_EQ(ValueOf(Statistic::GemsPurchased), 30);
+}
+
 TEST_F(Records, LiveOnInMemoryWhenTheyCannotBeWritten) {
     driver.Quit();
     for (const auto* name : {"UniqueID", "Prefs", "Wallet", "Stats"}) {

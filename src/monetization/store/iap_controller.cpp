@@ -21,11 +21,6 @@ ProductType TypeOf(const Backend::CatalogItem& item) {
     return usedUp ? ProductType::Consumable : ProductType::NonConsumable;
 }
 
-void CountPurchasedGems(int gems) {
-    UserData::userStats().GetUserStatistic(UserGameStatisticType::GemsPurchased).UpdateStatistic(gems);
-    UserData::userStats().Save();
-}
-
 /// Throws only while a second try would do no harm: crediting the wallet is the last step that may fail it. Answers
 /// false for a purchase that an earlier run credited.
 bool Grant(const std::string& productId, const std::string& transactionId) {
@@ -39,9 +34,10 @@ bool Grant(const std::string& productId, const std::string& transactionId) {
         Debug::LogWarning("The purchase of transaction " + transactionId + " was credited already");
         return false;
     }
+    // One save of the wallet holds the gems, the transaction and the total from which the statistic catches up.
     wallet.NoteCredited(transactionId);
     wallet.AddPurchasedAmount(static_cast<unsigned>(pack->gemsToAward));
-    Attempt([&] { CountPurchasedGems(pack->gemsToAward); });
+    Attempt([&] { UserData::userStats().CountWalletTotals(wallet); });
     return true;
 }
 

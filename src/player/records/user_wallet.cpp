@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/remote_config/remote_config_keys.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "player/playfab/playfab_syncer.h"
@@ -30,22 +31,31 @@ VirtualCurrency& UserWallet::CurrencyOf(std::string_view shortCode) {
     return *currency;
 }
 
-void UserWallet::AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately) {
+void UserWallet::AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately,
+                               std::optional<UserGameStatisticType> countedBy) {
     if (amount <= 0) return;
     CurrencyOf(shortCode).AddAmount(amount);
+    Count(countedBy, amount);
     Save(tryToSyncImmediately);
 }
 
-void UserWallet::RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately) {
+void UserWallet::RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately,
+                                    std::optional<UserGameStatisticType> countedBy) {
     if (amount <= 0) return;
     CurrencyOf(shortCode).RemoveAmount(amount);
+    Count(countedBy, amount);
     Save(tryToSyncImmediately);
 }
 
 void UserWallet::AddPurchasedAmount(unsigned amount, VirtualCurrency* currency) {
     (currency ? *currency : mainCurrency()).AddPurchasedAmount(static_cast<int>(amount));
+    Count(UserGameStatisticType::GemsPurchased, static_cast<int>(amount));
     Save(true);
     ForceSync();
+}
+
+void UserWallet::Count(std::optional<UserGameStatisticType> statistic, int amount) {
+    if (statistic) gemTotals[NameOf(*statistic)] += amount;
 }
 
 bool UserWallet::HasCredited(std::string_view transactionId) const {
@@ -77,12 +87,14 @@ void to_json(Json& json, const UserWallet& wallet) {
     json["mainCurrencyIndex"] = wallet.mainCurrencyIndex;
     json["vCurrencies"] = wallet.vCurrencies;
     if (!wallet.creditedTransactions.empty()) json["creditedTransactions"] = wallet.creditedTransactions;
+    if (!wallet.gemTotals.empty()) json["gemTotals"] = wallet.gemTotals;
 }
 
 void from_json(const Json& json, UserWallet& wallet) {
     ReadField(json, "mainCurrencyIndex", wallet.mainCurrencyIndex);
     ReadField(json, "vCurrencies", wallet.vCurrencies);
     ReadField(json, "creditedTransactions", wallet.creditedTransactions);
+    ReadField(json, "gemTotals", wallet.gemTotals);
     if (wallet.vCurrencies.empty()) throw JsonError("a wallet needs a currency");
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/files/saveable_user_property.h"
 #include "player/records/virtual_currency.h"
+#include "player/statistics/statistic_types.h"
 
 namespace Norvik {
+
+/// Gems moved, by the name of the statistic that counts them.
+using GemTotals = std::map<std::string, std::int64_t, std::less<>>;
 
 /// The player's currencies. The local balance is the one that counts, offline too; its changes are pushed to PlayFab.
 class UserWallet final : public SaveableUserProperty<UserWallet> {
@@ -19,11 +26,14 @@ public:
 
     VirtualCurrency& mainCurrency();
 
-    /// An amount below 1 is ignored. Throws for a code that no currency has.
-    void AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately);
+    /// An amount below 1 is ignored. Throws for a code that no currency has. The amount is added to the total of the
+    /// statistic that counts it, if one is given, in the same save.
+    void AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately,
+                       std::optional<UserGameStatisticType> countedBy = std::nullopt);
     /// The same; the balance may go below 0.
-    void RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately);
-    /// To the main currency, unless another is given.
+    void RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately,
+                            std::optional<UserGameStatisticType> countedBy = std::nullopt);
+    /// To the main currency, unless another is given; counted as `GemsPurchased`.
     void AddPurchasedAmount(unsigned amount, VirtualCurrency* currency = nullptr);
 
     /// Whether the purchase of that store transaction has been credited. An empty id never has.
@@ -41,9 +51,13 @@ public:
     std::vector<VirtualCurrency> vCurrencies;
     /// The latest credited transactions, oldest first. Absent from the files of earlier versions.
     std::vector<std::string> creditedTransactions;
+    /// What each gem statistic should have counted since these totals were first kept, saved with the balance: the
+    /// statistics live in a file of their own, and a kill may come between the two saves. Absent from earlier files.
+    GemTotals gemTotals;
 
 private:
     VirtualCurrency& CurrencyOf(std::string_view shortCode);
+    void Count(std::optional<UserGameStatisticType> statistic, int amount);
 };
 
 void to_json(Json& json, const UserWallet& wallet);

@@ -92,6 +92,7 @@ void to_json(Json& json, const UserStatistics& record) {
     json["personas"] = record.personas;
     json["openDays"] = record.AppOpenedDistinctDays;
     json["modesCompleted"] = record.gameModesCompletedHistory;
+    if (!record.walletTotalsCounted.empty()) json["walletTotalsCounted"] = record.walletTotalsCounted;
     json["stats"] = record.stats;  // last, so that no later member makes the object copy it
 }
 
@@ -106,6 +107,7 @@ void from_json(const Json& json, UserStatistics& record) {
     ReadField(json, "personas", record.personas);
     ReadField(json, "openDays", record.AppOpenedDistinctDays);
     ReadField(json, "modesCompleted", record.gameModesCompletedHistory);
+    ReadField(json, "walletTotalsCounted", record.walletTotalsCounted);
 
     const auto stats = FieldOr(json, "stats", std::vector<UserStatistic>());
     record.stats.assign(stats.begin(), stats.end());

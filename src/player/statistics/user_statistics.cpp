@@ -6,6 +6,7 @@
 #include "analytics/analytics_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "player/playfab/playfab_syncer.h"
+#include "player/records/user_wallet.h"
 #include "player/statistics/game_specific_statistics_scriptable.h"
 #include "session/norvik_adapter.h"
 #include "ui/windows/screen_definition.h"
@@ -86,6 +87,28 @@ void UserStatistics::OnLoad() {
 
 void UserStatistics::OnBeforeSave() {
     todayUTCAppOpened = DateTime::UtcNow();
+}
+
+void UserStatistics::CountWalletTotals(const UserWallet& wallet) {
+    const GemTotals& totals = wallet.gemTotals;
+    bool changed =
+        std::erase_if(walletTotalsCounted, [&](const auto& counted) { return !totals.contains(counted.first); }) > 0;
+    // Counting may complete an achievement whose award moves gems and comes back here, so each step starts afresh.
+    for (;;) {
+        const auto behind = std::ranges::find_if(totals, [&](const auto& total) {
+            const auto counted = walletTotalsCounted.find(total.first);
+            return counted == walletTotalsCounted.end() || counted->second != total.second;
+        });
+        if (behind == totals.end()) break;
+        const std::string name = behind->first;
+        const std::int64_t missing = behind->second - std::exchange(walletTotalsCounted[name], behind->second);
+        changed = true;
+        UserStatistic* statistic = GetUserStatistic(name);
+        if (statistic && missing > 0) {
+            statistic->UpdateStatistic(static_cast<int>(std::min<std::int64_t>(missing, VirtualCurrency::Limit)));
+        }
+    }
+    if (changed) Save();
 }
 
 void UserStatistics::CreateDefaultStatistics() {

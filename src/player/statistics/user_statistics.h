@@ -24,6 +24,7 @@ inline namespace UI {
 enum class ScreenType;
 }
 class CustomizationCategory;
+class UserWallet;
 
 /// The screens seen in this run, by their names in lower case.
 struct ScreenData {
@@ -50,6 +51,11 @@ public:
     void Sync(bool silent) override;
     /// Backs up all statistics, silently.
     Task<> SyncPlayerData();
+
+    /// Counts the gems that the wallet has recorded and these statistics have not, as after a kill between the saves
+    /// of the two files, and saves if there were any. A wallet that holds less than was counted, as a new one does,
+    /// is taken as it is.
+    void CountWalletTotals(const UserWallet& wallet);
 
     /// Adds those that are missing.
     void CreateDefaultStatistics();
@@ -121,6 +127,8 @@ public:
     bool IsFirstOpenDaily = false;
     ScreenData screenData;
     ItemWithHistory<int> gameModesCompletedHistory;
+    /// The wallet's `gemTotals` that the statistics include. Absent from the files of earlier versions.
+    std::map<std::string, std::int64_t, std::less<>> walletTotalsCounted;
 
 private:
     friend void to_json(Json& json, const UserStatistics& record);

@@ -6,6 +6,7 @@
 #include "backend/services.h"
 #include "foundation/logging/debug.h"
 #include "platform/scene/scenes.h"
+#include "player/user_data.h"
 
 namespace {
 
@@ -91,6 +92,45 @@ TEST_F(KillTest, DuringPurchasesEveryPaidPackArrivesOnce) {
             ExpectNothingLost(RunAndKill("tap Gems\nuntil gems_100\nwatch\n" + purchase + purchase, data->Root(), 60));
         const auto paid = Backend::Services::instance().embedded.database.Integer("SELECT count(*) FROM purchases");
         EXPECT_EQ(after.counts.at("Gems"), 50 + 100 * paid.value());
+        EXPECT_EQ(after.counts.at("GemsPurchased"), 100 * paid.value());
+    }
+}
+
+/// The wallet and the statistics live in two files. A kill after the wallet's save leaves the statistics as they
+/// were before the gems moved, which is what putting back their earlier file does.
+TEST_F(KillTest, BetweenTheWalletAndTheStatisticsNoGemGoesUncounted) {
+    using enum Norvik::UserGameStatisticType;
+    struct Case {
+        const char* before;
+        const char* moving;
+        Norvik::UserGameStatisticType statistic;
+        int counted;
+        int gems;  ///< a search that is quit gives the fee back
+    };
+    const Case cases[] = {
+        {"tap Gems\nuntil gems_100", "tap gems_100\ntap Buy\nwait 2", GemsPurchased, 100, 150},
+        {"config RCNV_ONLINE_MULTIPLAYER_CONFIG {\"MatchmakingDuration\": [1000, 1000]}\ntap PlayOnline\n"
+         "until FindOpponent",
+         "tap FindOpponent\nuntil Matchmaking", GemsSpent, 4, 50},
+        {"config RCNV_ONLINE_MULTIPLAYER_CONFIG {\"MatchmakingDuration\": [1000, 1000]}\ntap PlayOnline\n"
+         "tap FindOpponent\nuntil Matchmaking",
+         "tap Proceed\nuntil Home", GemsRefund, 4, 50},
+    };
+    for (const auto& [before, moving, statistic, counted, gems] : cases) {
+        UseNewDataFolder();
+        Run(Concat("until Home\n", before));
+        const int countedBefore = Norvik::UserData::userStats().GetStatValue(statistic);
+        const std::string statisticsFile = Files::Read(*data / "Stats");
+        Run(moving);
+        driver.Quit();
+        Files::Write(*data / "Stats", statisticsFile);
+
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) Restart();
+            Run("wait 1");
+            EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), gems) << moving;
+            EXPECT_EQ(Norvik::UserData::userStats().GetStatValue(statistic), countedBefore + counted) << moving;
+        }
     }
 }
 
