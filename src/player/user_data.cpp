@@ -70,7 +70,8 @@ void UserData::Initialize() {
                                              &userTutorial(), &achievements()}) {
         record->OnLoad();
     }
-    // The previous run may have ended between the saves of the wallet and of the statistics.
+    // The previous run may have ended between the saves of the wallet and of the statistics, or during matchmaking.
+    wallet().ReturnHeldEntryFee();
     userStats().CountWalletTotals(wallet());
     Debug::Log("UserData FinishedLoading");
 

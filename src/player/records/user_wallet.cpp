@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/logging/debug.h"
 #include "foundation/remote_config/remote_config_keys.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/format.h"
@@ -54,6 +55,14 @@ void UserWallet::AddPurchasedAmount(unsigned amount, VirtualCurrency* currency) 
     ForceSync();
 }
 
+void UserWallet::ReturnHeldEntryFee() {
+    const int fee = std::exchange(heldEntryFee, 0);
+    if (fee <= 0) return;
+    Debug::Log(Concat("The entry fee of an online game that never began is given back: ", std::to_string(fee)));
+    AddToCurrency(mainCurrency().shortCode, fee, false,
+                  UserGameStatisticType::GemsRefund);  // pushed with the next sync
+}
+
 void UserWallet::Count(std::optional<UserGameStatisticType> statistic, int amount) {
     if (statistic) gemTotals[NameOf(*statistic)] += amount;
 }
@@ -88,6 +97,7 @@ void to_json(Json& json, const UserWallet& wallet) {
     json["vCurrencies"] = wallet.vCurrencies;
     if (!wallet.creditedTransactions.empty()) json["creditedTransactions"] = wallet.creditedTransactions;
     if (!wallet.gemTotals.empty()) json["gemTotals"] = wallet.gemTotals;
+    if (wallet.heldEntryFee != 0) json["heldEntryFee"] = wallet.heldEntryFee;
 }
 
 void from_json(const Json& json, UserWallet& wallet) {
@@ -95,6 +105,7 @@ void from_json(const Json& json, UserWallet& wallet) {
     ReadField(json, "vCurrencies", wallet.vCurrencies);
     ReadField(json, "creditedTransactions", wallet.creditedTransactions);
     ReadField(json, "gemTotals", wallet.gemTotals);
+    ReadField(json, "heldEntryFee", wallet.heldEntryFee);
     if (wallet.vCurrencies.empty()) throw JsonError("a wallet needs a currency");
 }
 

@@ -36,6 +36,9 @@ public:
     /// To the main currency, unless another is given; counted as `GemsPurchased`.
     void AddPurchasedAmount(unsigned amount, VirtualCurrency* currency = nullptr);
 
+    /// Gives back the entry fee held for an online game that never began, once.
+    void ReturnHeldEntryFee();
+
     /// Whether the purchase of that store transaction has been credited. An empty id never has.
     bool HasCredited(std::string_view transactionId) const;
     /// Remembers a transaction whose purchase is being credited, with the next save. The store delivers a purchase
@@ -54,6 +57,9 @@ public:
     /// What each gem statistic should have counted since these totals were first kept, saved with the balance: the
     /// statistics live in a file of their own, and a kill may come between the two saves. Absent from earlier files.
     GemTotals gemTotals;
+    /// The fee of an online game whose match has not begun, saved with its charge, so that a kill before the match
+    /// does not keep it. Absent, and 0, otherwise.
+    int heldEntryFee = 0;
 
 private:
     VirtualCurrency& CurrencyOf(std::string_view shortCode);

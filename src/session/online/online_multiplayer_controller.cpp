@@ -7,6 +7,7 @@
 #include "foundation/states/state_manager.h"
 #include "platform/core/json.h"
 #include "platform/core/runtime.h"
+#include "player/user_data.h"
 #include "session/norvik_adapter.h"
 #include "session/online/end_game_state.h"
 #include "session/online/matchmaking_modal.h"
@@ -63,7 +64,16 @@ void NV_OnlineMultiplayerController::SetOpponentProfile(std::optional<PlayerProf
     if (opponentProfile) OpponentFound.Raise(*opponentProfile);
 }
 
+bool NV_OnlineMultiplayerController::PayEntryFee(int cost) {
+    UserWallet& wallet = UserData::wallet();
+    wallet.heldEntryFee = NorvikAdapter::GemEnabled() ? std::max(cost, 0) : 0;  // saved with the charge
+    if (NorvikAdapter::instance().RequestToSpendGems("Online", cost)) return true;
+    wallet.heldEntryFee = 0;
+    return false;
+}
+
 void NV_OnlineMultiplayerController::StartOnlineMultiplayerGame(int gemsCharged) {
+    refundableGems = 0;  // the wallet holds the new fee, which the end of an earlier game must leave alone
     ClearState();
     isLaunching = true;
     refundableGems = gemsCharged;
@@ -81,6 +91,7 @@ void NV_OnlineMultiplayerController::StartMatchmaking() {
 }
 
 void NV_OnlineMultiplayerController::OnOpponentFound() {
+    KeepFee();  // the match that the fee paid for begins
     SetState<OnlineMultiplayerPlayingState>();
 }
 
@@ -112,7 +123,15 @@ void NV_OnlineMultiplayerController::EndOfGame() {
 
 void NV_OnlineMultiplayerController::RefundFee() {
     const int gems = std::exchange(refundableGems, 0);
-    if (gems > 0) NorvikAdapter::instance().AddGems(gems, NV_GemReceiveReason::Refund);
+    if (gems <= 0) return;
+    UserData::wallet().heldEntryFee = 0;  // saved with the refund
+    NorvikAdapter::instance().AddGems(gems, NV_GemReceiveReason::Refund);
+}
+
+void NV_OnlineMultiplayerController::KeepFee() {
+    if (std::exchange(refundableGems, 0) <= 0) return;
+    UserWallet& wallet = UserData::wallet();
+    if (std::exchange(wallet.heldEntryFee, 0) != 0) wallet.Save();
 }
 
 void NV_OnlineMultiplayerController::CancelMatchmaking() {
@@ -155,7 +174,7 @@ void NV_OnlineMultiplayerController::ClearState() {
     opponentProfile.reset();
     sideToMove.reset();
     isLaunching = false;
-    refundableGems = 0;
+    KeepFee();
 }
 
 }  // namespace Norvik

@@ -30,6 +30,8 @@ public:
     const std::optional<PlayerProfile>& OpponentProfile() const { return opponentProfile; }
     void SetOpponentProfile(std::optional<PlayerProfile> profile);
 
+    /// Charges the entry fee, or opens the gem store. The wallet holds the fee until the match begins.
+    bool PayEntryFee(int cost);
     /// Matchmaking begins once the table has loaded. `gemsCharged` is what a cancelled search gives back.
     void StartOnlineMultiplayerGame(int gemsCharged);
     void StartMatchmaking();
@@ -84,6 +86,8 @@ private:
     void SetState();
     void LeaveState();
     void RefundFee();
+    /// The fee is no longer given back, by this run or the next.
+    void KeepFee();
     Task<> DelayOpponent();
 
     OnlineMultiplayerConfig config;

@@ -29,7 +29,7 @@ void NV_OnlineMultiplayerTutorialPromptModal::SetConnected(bool connected) const
 }
 
 void NV_OnlineMultiplayerTutorialPromptModal::OnButtonStartClicked() {
-    if (!IsOpen() || !NorvikAdapter::instance().RequestToSpendGems("Online", gemCost)) return;
+    if (!IsOpen() || !NV_OnlineMultiplayerController::instance().PayEntryFee(gemCost)) return;
     const int charged = NorvikAdapter::GemEnabled() ? gemCost : 0;
     Hide();
     StartMultiplayerGame(charged);

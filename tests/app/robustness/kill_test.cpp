@@ -96,6 +96,37 @@ TEST_F(KillTest, DuringPurchasesEveryPaidPackArrivesOnce) {
     }
 }
 
+/// The fee of an online game comes back at the next start after a kill before the match began, once; a match that
+/// began keeps it.
+TEST_F(KillTest, DuringMatchmakingTheFeeComesBackIfNoMatchBegan) {
+    using enum Norvik::UserGameStatisticType;
+    struct Case {
+        const char* matchmakingSeconds;
+        const char* reached;
+        int gems;
+    };
+    for (const auto& [seconds, reached, gems] : {Case{"1000", "Matchmaking", 50}, Case{"5", "PlayerTimer", 46}}) {
+        UseNewDataFolder();
+        Run(Concat("config RCNV_ONLINE_MULTIPLAYER_CONFIG {\"MatchmakingDuration\": [", seconds, ", ", seconds, "]}"));
+        driver.Quit();
+        DriveProcess process(
+            {"--data-dir", data->Root(), "--seed", std::to_string(random.Next())},
+            Concat("until PlayOnline\ntap PlayOnline\ntap FindOpponent\nuntil ", reached, "\nwatch\nwait 100"));
+        EXPECT_EQ(Progress(process.ReadLine().value_or("nothing was printed")).counts.at("Gems"), 46) << reached;
+        process.Kill();
+        process.RemainingLines();
+
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) Restart();
+            Run("wait 1");
+            const auto& statistics = Norvik::UserData::userStats();
+            EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), gems) << reached;
+            EXPECT_EQ(statistics.GetStatValue(GemsRefund), gems - 46) << reached;
+            EXPECT_EQ(statistics.GetStatValue(GemsSpent), 4) << reached;
+        }
+    }
+}
+
 /// The wallet and the statistics live in two files. A kill after the wallet's save leaves the statistics as they
 /// were before the gems moved, which is what putting back their earlier file does.
 TEST_F(KillTest, BetweenTheWalletAndTheStatisticsNoGemGoesUncounted) {
