@@ -57,6 +57,17 @@ protected:
         }
     }
 
+    /// The player began with 50 gems, and the statistics count every gem that came or went since.
+    static void ExpectEveryGemCounted() {
+        using enum Norvik::UserGameStatisticType;
+        const auto& statistics = Norvik::UserData::userStats();
+        int expected = 50 - statistics.GetStatValue(GemsSpent);
+        for (const auto source : {GemsWon, GemsOffered, GemsPurchased, GemsRefund}) {
+            expected += statistics.GetStatValue(source);
+        }
+        EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), expected);
+    }
+
     /// Starts the app again, and answers what the player has once it has settled.
     Progress ExpectNothingLost(const Progress& before) {
         Run("wait 1");
@@ -66,6 +77,7 @@ protected:
 
         EXPECT_EQ(after.playerId, before.playerId);
         for (const auto& [name, count] : before.counts) EXPECT_GE(after.counts.at(name), count) << name;
+        ExpectEveryGemCounted();
         for (const Norvik::Log& record : Norvik::Debug::Logs()) {
             EXPECT_FALSE(record.Type == Norvik::LogType::Error || record.Exception) << record.ToString();
         }
@@ -161,6 +173,25 @@ TEST_F(KillTest, BetweenTheWalletAndTheStatisticsNoGemGoesUncounted) {
             Run("wait 1");
             EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), gems) << moving;
             EXPECT_EQ(Norvik::UserData::userStats().GetStatValue(statistic), countedBefore + counted) << moving;
+        }
+    }
+}
+
+/// Each run pays two fees: one for a search that is called off, one for a match.
+TEST_F(KillTest, DuringOnlineGamesEveryGemIsCounted) {
+    const std::string cancelled = "tap PlayOnline\ntap FindOpponent\nuntil Matchmaking\ntap Proceed\nuntil Home\n";
+    const std::string played = "tap PlayOnline\ntap FindOpponent\nuntil PlayerTimer\nwait 2\n";
+    for (int kill = 0; kill < Kills; ++kill) {
+        UseNewDataFolder();
+        Run("config RCNV_ONLINE_MULTIPLAYER_CONFIG {\"MatchmakingDuration\": [2, 4]}");
+        const Progress before = RunAndKill("until PlayOnline\nwatch\n" + cancelled + played, data->Root(), 300);
+        Run("wait 1");
+        ExpectEveryGemCounted();
+        EXPECT_EQ(Norvik::UserData::uniqueId().HYQID, before.playerId);
+        const int gems = Norvik::UserData::wallet().mainCurrency().amount();
+        EXPECT_TRUE(gems == 50 || gems == 46) << gems;
+        for (const Norvik::Log& record : Norvik::Debug::Logs()) {
+            EXPECT_FALSE(record.Type == Norvik::LogType::Error || record.Exception) << record.ToString();
         }
     }
 }
