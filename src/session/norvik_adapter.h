@@ -84,6 +84,9 @@ public:
     static int GetFirstGameModeInProgress();
     /// The launched mode is no longer pending.
     void ClearGameState();
+    /// The number of the launched mode's pending game, by which the statistics and the wallet know whether they have
+    /// counted and rewarded it. Absent when the mode is not pending, or its game began in an earlier version.
+    std::optional<int> PendingGame() const;
 
     /// False when no mode is in progress.
     bool ContinueFirstGameModeInProgress();
@@ -173,7 +176,9 @@ public:
     Culture CurrentCulture;
 
 private:
-    void CompleteEndAnimation(int gems);
+    /// `game` is the pending game whose reward `gems` is.
+    void CompleteEndAnimation(int gems, std::optional<int> game = std::nullopt);
+    void PayGameReward(int gems, std::optional<int> game);
     void OnEnabled() override;
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
@@ -194,6 +199,8 @@ private:
     int roundsStartedSinceGameStart = 0;
     /// A game that was left during its end animation is paid all the same, and must not be again when it is restored.
     bool gameRewardPaid = false;
+    /// The game whose end the end animation's event reports while its reward is yet to be credited.
+    std::optional<int> gameAwaitingReward;
     Task<> scheduledFirestoreUpdate;
 };
 

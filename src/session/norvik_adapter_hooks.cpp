@@ -2,6 +2,7 @@
 #include "foundation/logging/debug.h"
 #include "monetization/ads/ad_controller.h"
 #include "monetization/rewards/reward_controller.h"
+#include "player/records/user_wallet.h"
 #include "player/statistics/user_statistics.h"
 #include "session/norvik_adapter.h"
 #include "table/endings/animation_controller.h"
@@ -11,6 +12,7 @@ namespace Norvik {
 void NorvikAdapter::OnNewGameStarted(const std::string& gameTypeStr) {
     roundsStartedSinceGameStart = 0;
     gameRewardPaid = false;
+    gameAwaitingReward.reset();
     userStatistics().NewGameStarted(launchedGame.gameType, gameTypeStr);
 }
 
@@ -37,18 +39,35 @@ void NorvikAdapter::OnGameAborted(const std::string& gameTypeStr, std::optional<
     userStatistics().GameAborted(launchedGame.gameType, gameTypeStr, roundId, score);
 }
 
+/// A numbered game stays pending until it is counted and its reward credited, so that a kill in between restores it
+/// and the next start completes it; its number keeps either from happening twice. A game of an earlier version stops
+/// being pending first.
 void NorvikAdapter::OnGameCompleted(const std::string& gameTypeStr, int roundId, int score, int durationSeconds,
                                     bool won) {
-    ClearGameState();
-    userStatistics().GameCompleted(launchedGame.gameType, launchedGame.gameModeIndex, gameTypeStr, roundId, score,
-                                   durationSeconds, won);
+    const std::optional<int> game = PendingGame();
+    if (!game) ClearGameState();
+    if (!game || userStatistics().countedGame != game) {
+        userStatistics().GameCompleted(launchedGame.gameType, launchedGame.gameModeIndex, gameTypeStr, roundId, score,
+                                       durationSeconds, won, game);
+    }
+    if (game && gameAwaitingReward != game) ClearGameState();
 }
 
+/// Its completion, which follows, ends its pending state.
 void NorvikAdapter::OnFinishedGameRestored(bool won) {
     if (!GameModeHasPendingState(launchedGame.gameModeIndex)) return;
-    ClearGameState();
+    gameAwaitingReward.reset();
+    const std::optional<int> game = PendingGame();
+    if (!game) ClearGameState();
+    const bool paid = game ? wallet().rewardedGame == game : gameRewardPaid;
     const int gems = NV_RewardController::instance().GetBaseRewardAmount(launchedGame.gameType, won);
-    if (gems > 0 && !gameRewardPaid) AddGems(gems, NV_GemReceiveReason::Won);
+    if (gems > 0 && !paid) PayGameReward(gems, game);
+}
+
+void NorvikAdapter::PayGameReward(int gems, std::optional<int> game) {
+    gameRewardPaid = true;
+    if (game) wallet().rewardedGame = game;  // saved with the credit
+    AddGems(gems, NV_GemReceiveReason::Won);
 }
 
 void NorvikAdapter::StartNewRound(std::function<void()> onNewRoundStarted) {
@@ -72,8 +91,9 @@ Task<> NorvikAdapter::RequestEndAnimation(bool isEndGame, std::optional<bool> is
     NV_RewardController& rewards = NV_RewardController::instance();
     NV_AdController::instance().HideBottomBanner();
 
-    // The base reward is due whatever becomes of the animations.
+    // The base reward is due whatever becomes of the animations, and belongs to this game whatever starts meanwhile.
     int gems = isEndGame ? rewards.GetBaseRewardAmount(gameType, isWon) : 0;
+    const std::optional<int> game = isEndGame ? PendingGame() : std::nullopt;
     try {
         co_await AnimationController::instance().PlayEndAnimation(
             AnimTypeOf(isWon.value_or(true), isEndGame), std::move(customContent), std::move(customContentAdditional));
@@ -81,17 +101,21 @@ Task<> NorvikAdapter::RequestEndAnimation(bool isEndGame, std::optional<bool> is
     } catch (const std::exception& error) {
         Debug::LogException(error, ExceptionSource::NV);
     }
-    CompleteEndAnimation(gems);
+    CompleteEndAnimation(gems, game);
 }
 
-void NorvikAdapter::CompleteEndAnimation(int gems) {
+/// The event may complete the game before its reward is credited; the game stays pending until both are done.
+void NorvikAdapter::CompleteEndAnimation(int gems, std::optional<int> game) {
     NV_AdController& ads = NV_AdController::instance();
-    ads.RequestInterstitial(InterstitialPlacement::I5, Guarded([this, gems] {
+    ads.RequestInterstitial(InterstitialPlacement::I5, Guarded([this, gems, game] {
                                 NV_AdController::instance().RequestBottomBanner();
+                                if (gems > 0) gameAwaitingReward = game;
                                 OnEndAnimationComplete->Raise();
                                 if (gems <= 0) return;
-                                gameRewardPaid = true;
-                                AddGems(gems, NV_GemReceiveReason::Won);
+                                gameAwaitingReward.reset();
+                                PayGameReward(gems, game);
+                                if (game && PendingGame() == game && userStatistics().countedGame == game)
+                                    ClearGameState();
                             }));
 }
 

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "analytics/conditions/condition_controller.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/states/main_states.h"
 #include "foundation/states/state_manager.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/io/preferences.h"
+#include "player/records/user_wallet.h"
+#include "player/statistics/user_statistics.h"
 #include "session/norvik_adapter.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 
@@ -11,6 +15,8 @@ namespace Norvik {
 namespace {
 
 constexpr std::string_view GAME_PENDING_MODE_INDEX_PREFIX = "GameModePending";
+/// The number of the game that is pending, written before its mode becomes pending.
+constexpr std::string_view PENDING_GAME_KEY = "GameModePendingGame";
 
 int ModeCount() {
     return static_cast<int>(NV_GameSettings::gameButtons().size());
@@ -34,8 +40,18 @@ std::vector<MainMenuGameButton> PlayableModes() {
     return modes;
 }
 
+/// Above every number that the preferences, the statistics or the wallet hold, so that a game is not taken for one
+/// of those even when the preferences were lost.
+int NextGameNumber() {
+    const auto latest = [](std::optional<int> number) { return number.value_or(0); };
+    return std::max({Preferences::GetInt(PENDING_GAME_KEY), latest(NorvikAdapter::userStatistics().countedGame),
+                     latest(NorvikAdapter::wallet().rewardedGame)}) +
+           1;
+}
+
 void SetPending(int modeIndex, bool pending) {
     if (NorvikAdapter::GameModeHasPendingState(modeIndex) == pending) return;
+    if (pending) Preferences::SetInt(PENDING_GAME_KEY, NextGameNumber());
     Preferences::SetInt(NorvikAdapter::GetGameModePendingAlias(modeIndex), pending ? 1 : 0);
 }
 
@@ -51,6 +67,11 @@ std::string NorvikAdapter::GetGameModePendingAlias(int modeIndex) {
 
 bool NorvikAdapter::GameModeHasPendingState(int modeIndex) {
     return Preferences::GetInt(GetGameModePendingAlias(modeIndex)) == 1;
+}
+
+std::optional<int> NorvikAdapter::PendingGame() const {
+    if (!GameModeHasPendingState(launchedGame.gameModeIndex) || !Preferences::HasKey(PENDING_GAME_KEY)) return {};
+    return Preferences::GetInt(PENDING_GAME_KEY);
 }
 
 int NorvikAdapter::GetFirstGameModeInProgress() {

@@ -98,6 +98,7 @@ void to_json(Json& json, const UserWallet& wallet) {
     if (!wallet.creditedTransactions.empty()) json["creditedTransactions"] = wallet.creditedTransactions;
     if (!wallet.gemTotals.empty()) json["gemTotals"] = wallet.gemTotals;
     if (wallet.heldEntryFee != 0) json["heldEntryFee"] = wallet.heldEntryFee;
+    if (wallet.rewardedGame) json["rewardedGame"] = *wallet.rewardedGame;
 }
 
 void from_json(const Json& json, UserWallet& wallet) {
@@ -106,6 +107,7 @@ void from_json(const Json& json, UserWallet& wallet) {
     ReadField(json, "creditedTransactions", wallet.creditedTransactions);
     ReadField(json, "gemTotals", wallet.gemTotals);
     ReadField(json, "heldEntryFee", wallet.heldEntryFee);
+    ReadField(json, "rewardedGame", wallet.rewardedGame);
     if (wallet.vCurrencies.empty()) throw JsonError("a wallet needs a currency");
 }
 

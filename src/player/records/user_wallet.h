@@ -60,6 +60,9 @@ public:
     /// The fee of an online game whose match has not begun, saved with its charge, so that a kill before the match
     /// does not keep it. Absent, and 0, otherwise.
     int heldEntryFee = 0;
+    /// The number of the latest pending game whose reward was credited, saved with the credit: a kill may leave that
+    /// game pending, to be restored and rewarded again. Absent from the files of earlier versions.
+    std::optional<int> rewardedGame;
 
 private:
     VirtualCurrency& CurrencyOf(std::string_view shortCode);

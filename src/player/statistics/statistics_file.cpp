@@ -93,6 +93,7 @@ void to_json(Json& json, const UserStatistics& record) {
     json["openDays"] = record.AppOpenedDistinctDays;
     json["modesCompleted"] = record.gameModesCompletedHistory;
     if (!record.walletTotalsCounted.empty()) json["walletTotalsCounted"] = record.walletTotalsCounted;
+    if (record.countedGame) json["countedGame"] = *record.countedGame;
     json["stats"] = record.stats;  // last, so that no later member makes the object copy it
 }
 
@@ -108,6 +109,7 @@ void from_json(const Json& json, UserStatistics& record) {
     ReadField(json, "openDays", record.AppOpenedDistinctDays);
     ReadField(json, "modesCompleted", record.gameModesCompletedHistory);
     ReadField(json, "walletTotalsCounted", record.walletTotalsCounted);
+    ReadField(json, "countedGame", record.countedGame);
 
     const auto stats = FieldOr(json, "stats", std::vector<UserStatistic>());
     record.stats.assign(stats.begin(), stats.end());

@@ -97,6 +97,9 @@ public:
                      std::optional<int> score) override;
     void GameCompleted(GameStartedType gameType, int gameModeIndex, const std::string& gameTypeStr, int roundId,
                        int score, int durationSeconds, bool won) override;
+    /// The same, and notes in the same save that the pending game of that number is counted.
+    void GameCompleted(GameStartedType gameType, int gameModeIndex, const std::string& gameTypeStr, int roundId,
+                       int score, int durationSeconds, bool won, std::optional<int> game);
     void NewRoundStarted(GameStartedType gameType, const std::string& gameTypeStr, int roundId, int score) override;
     void RoundCompleted(GameStartedType gameType, bool won, const std::string& gameTypeStr, int roundId,
                         int score) override;
@@ -129,6 +132,9 @@ public:
     ItemWithHistory<int> gameModesCompletedHistory;
     /// The wallet's `gemTotals` that the statistics include. Absent from the files of earlier versions.
     std::map<std::string, std::int64_t, std::less<>> walletTotalsCounted;
+    /// The number of the latest pending game that the statistics have counted as completed, which a kill may leave
+    /// pending to be restored and completed again. Absent from the files of earlier versions.
+    std::optional<int> countedGame;
 
 private:
     friend void to_json(Json& json, const UserStatistics& record);

@@ -53,6 +53,11 @@ void UserStatistics::GameAborted(GameStartedType /*gameType*/, const std::string
 
 void UserStatistics::GameCompleted(GameStartedType gameType, int gameModeIndex, const std::string& gameTypeStr,
                                    int roundId, int score, int durationSeconds, bool won) {
+    GameCompleted(gameType, gameModeIndex, gameTypeStr, roundId, score, durationSeconds, won, std::nullopt);
+}
+
+void UserStatistics::GameCompleted(GameStartedType gameType, int gameModeIndex, const std::string& gameTypeStr,
+                                   int roundId, int score, int durationSeconds, bool won, std::optional<int> game) {
     gamePending = false;
     gameModesCompletedHistory.UpdateValue(gameModeIndex, 1);
     Update(GamesPlayed, 1);
@@ -63,6 +68,8 @@ void UserStatistics::GameCompleted(GameStartedType gameType, int gameModeIndex, 
     }
     if (durationSeconds > 0) Update(Duration, durationSeconds);
     if (score > 0) Update(Score, score);
+    // After the counts, which may complete achievements whose awards save this record on their way.
+    if (game) countedGame = game;
     Save(true);
     Report(*this, Step::GAME_END, gameTypeStr, roundId, score);
 

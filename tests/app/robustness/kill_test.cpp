@@ -7,6 +7,7 @@
 #include "foundation/logging/debug.h"
 #include "platform/scene/scenes.h"
 #include "player/user_data.h"
+#include "session/norvik_adapter.h"
 
 namespace {
 
@@ -68,6 +69,11 @@ protected:
         EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), expected);
     }
 
+    static bool IsGamePending() {
+        using Norvik::NorvikAdapter;
+        return NorvikAdapter::GameModeHasPendingState(NorvikAdapter::instance().launchedGame.gameModeIndex);
+    }
+
     /// Starts the app again, and answers what the player has once it has settled.
     Progress ExpectNothingLost(const Progress& before) {
         Run("wait 1");
@@ -95,6 +101,65 @@ TEST_F(KillTest, DuringPlayTheGameContinues) {
         EXPECT_EQ(after.counts.at("GamesStarted"), 1);
     }
     PlayShortMatch();
+}
+
+/// The end of a match saves the statistics with its count, then the wallet with its reward, then the preferences, in
+/// which it stops being pending; a restored match pays before it counts. A kill between two of those leaves the later
+/// files as they were, which putting back their earlier versions does, and the next start restores the finished
+/// match: counted once, and rewarded once. The files are taken as the reward comes, before the wallet saves it, or
+/// as the match begins; the back end is out of reach meanwhile, as it would be for what a kill kept from it.
+TEST_F(KillTest, AtTheEndOfAMatchItIsCountedAndRewardedOnce) {
+    using enum Norvik::UserGameStatisticType;
+    enum class Moment { Begun, Rewarded };
+    struct Case {
+        const char* killed;
+        Moment taken;
+        std::vector<std::string> putBack;
+    };
+    const Case cases[] = {
+        {"after the count", Moment::Rewarded, {"preferences.json", "Stats", "Wallet"}},
+        {"after the reward", Moment::Rewarded, {"preferences.json"}},
+        {"after a restored match's reward", Moment::Begun, {"preferences.json", "Stats"}},
+    };
+    for (const auto& [killed, taken, putBack] : cases) {
+        const auto read = [&] {
+            std::map<std::string, std::string> files;
+            for (const std::string& file : putBack) files[file] = Files::Read(*data / file);
+            return files;
+        };
+        // A match that is lost has no reward, so the deals go on until one is won.
+        int reward = 0;
+        std::map<std::string, std::string> earlier;
+        for (int deal = 0; reward == 0 && deal < 10; ++deal) {
+            UseNewDataFolder();
+            driver.options.seed = seed * 100 + deal;
+            Run("config RCNV_AUTO_CONTINUE_THRESHOLD_MINUTES -9999\ntap PlayComputer\ntap NewGame\nwait 3");
+            ASSERT_TRUE(IsGamePending()) << killed;
+            earlier.clear();
+            if (taken == Moment::Begun) earlier = read();
+            Norvik::NorvikAdapter::OnVCAmountChangedEvent->Add(*this, [&](const auto&, int difference) {
+                if (difference > 0 && earlier.empty()) earlier = read();
+            });
+            Run("online off");
+            PlayShortMatch();
+            reward = Norvik::UserData::userStats().GetStatValue(GemsWon);
+        }
+        ASSERT_GT(reward, 0) << killed;
+        driver.Quit();
+        for (const auto& [file, text] : earlier) Files::Write(*data / file, text);
+
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) Restart();
+            Run("online on\nwait 1");
+            if (start == 0) EXPECT_EQ(Scenes::ActiveName(), "GamePlay") << killed;
+            const auto& statistics = Norvik::UserData::userStats();
+            EXPECT_EQ(statistics.GetStatValue(GamesPlayed), 1) << killed;
+            EXPECT_EQ(statistics.GetStatValue(GamesWon), 1) << killed;
+            EXPECT_EQ(statistics.GetStatValue(GemsWon), reward) << killed;
+            EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), 50 + reward) << killed;
+            EXPECT_FALSE(IsGamePending()) << killed;
+        }
+    }
 }
 
 TEST_F(KillTest, DuringPurchasesEveryPaidPackArrivesOnce) {
