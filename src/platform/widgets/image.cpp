@@ -97,7 +97,8 @@ Bitmap Stretched(const Bitmap& from, int width, int height) {
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel = 0;
             for (int channel = 0; channel < 4; ++channel) {
-                pixel = pixel << 8 | static_cast<std::uint32_t>(std::clamp(row[x * 4 + channel], 0.0F, 255.0F) + 0.5F);
+                // Rounded to the nearest level from 0 to 255.
+                pixel = pixel << 8 | static_cast<std::uint32_t>(std::clamp(row[x * 4 + channel] + 0.5F, 0.0F, 255.0F));
             }
             stretched.pixels.push_back(pixel);
         }
