@@ -21,6 +21,10 @@ constexpr int MaxReduction = 3;
 /// Smaller pictures, such as the cards, come and go too often to be decoded each time.
 constexpr int LargeTexturePixels = 300 * 300;
 
+/// The copy, beside the halved ones, for quads that show each texel on one pixel: filtering would give the same pixels,
+/// and costs a driver that paints in software half the time of such a quad.
+constexpr int UnfilteredCopy = MaxReduction + 1;
+
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -59,6 +63,27 @@ int ReductionFor(const Texture& texture, std::span<const Vertex> corners) {
     return reduction;
 }
 
+/// Whether every quad lies square on the pixels with a texel on each.
+bool ShowsTexelsAsPixels(const Texture& texture, std::span<const Vertex> corners) {
+    constexpr float Tolerance = 1.0F / 256;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Tolerance; };
+    const Vec2 size(texture.Width(), texture.Height());
+    for (std::size_t quad = 0; quad < corners.size(); quad += 4) {
+        const std::span<const Vertex, 4> corner = corners.subspan(quad).first<4>();
+        const Vec2 texel = corner[0].uv * size;
+        if (!whole(corner[0].position.x) || !whole(corner[0].position.y) || !whole(texel.x) || !whole(texel.y)) {
+            return false;
+        }
+        for (const int next : {1, 3}) {
+            const Vec2 along = corner[next].position - corner[0].position;
+            const Vec2 texels = (corner[next].uv - corner[0].uv) * size;
+            if (std::abs(along.x - texels.x) >= Tolerance || std::abs(along.y - texels.y) >= Tolerance) return false;
+        }
+        if (corner[2].position - corner[1].position != corner[3].position - corner[0].position) return false;
+    }
+    return true;
+}
+
 Bitmap Paint(const Texture& texture, int reduction) {
     Bitmap bitmap = texture.Paint();
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
@@ -92,7 +117,7 @@ struct Renderer::Copies {
     }
 
     std::weak_ptr<SDL_Renderer> renderer;
-    std::array<SdlPtr<SDL_Texture>, MaxReduction + 1> byReduction;
+    std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
     std::int64_t lastFrame = 0;
     bool failed = false;
 };
@@ -111,7 +136,8 @@ Rect FitInside(Vec2 screenSize, Vec2 room) {
 
 Renderer::Renderer(SDL_Window& window)
     : renderer(CreateRenderer(window)),
-      premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0) {
+      premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
+      subBufferCopy(SubBufferCopy::For(*renderer)) {
     SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
 }
 
@@ -125,6 +151,17 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
 
     const std::optional<SDL_Rect> changed =
         list.changed ? std::optional(PixelsAround(toWindow.Bounds(*list.changed))) : std::nullopt;
+    if (subBufferCopy) {
+        // The back buffer keeps the last picture, and only what is drawn over it is shown.
+        const bool holdsTheLast = backBufferHolds == list.number - 1 && backBufferSize == output;
+        const SDL_Rect* only = changed && holdsTheLast ? &*changed : nullptr;
+        DrawBatches(list, screenSize, toWindow, only);
+        backBufferHolds = list.number;
+        backBufferSize = output;
+        const Rect drawn = only ? Rect::At(Vec2(only->x, only->y), Vec2(only->w, only->h)) : Rect::At({}, output);
+        unshown = unshown ? unshown->Union(drawn) : drawn;
+        return;
+    }
     constexpr float MostRedrawn = 0.5F;
     if (!changed || changed->w * changed->h > MostRedrawn * output.x * output.y || !PrepareCanvas(output)) {
         // Much of the picture changes, as in a fade: at once to the window, which spares the copy.
@@ -196,10 +233,12 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(renderer.get());
+    if (!subBufferCopy) return SDL_RenderPresent(renderer.get());
+    if (unshown) subBufferCopy->Show(WholePixels(*std::exchange(unshown, std::nullopt)));
 }
 
 void Renderer::ReleaseUnseen() {
+    if (subBufferCopy) subBufferCopy->ReleaseLastDraws();
     canvasHolds.reset();
     canvas.reset();
     std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });
@@ -227,7 +266,9 @@ void Renderer::DrawQuads(const DrawBatch& batch) {
     const auto corners = std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
-        texture = Uploaded(*batch.texture, ReductionFor(*batch.texture, corners));
+        const int reduction = ReductionFor(*batch.texture, corners);
+        texture = Uploaded(*batch.texture,
+                           reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction);
         if (!texture) return;
     }
     // Blending an opaque quad changes nothing but costs the software renderer a read of every pixel beneath.
@@ -256,13 +297,14 @@ Renderer::Copies& Renderer::CopiesOf(const Texture& texture) {
     return *copies;
 }
 
-SDL_Texture* Renderer::Uploaded(const Texture& texture, int reduction) {
+SDL_Texture* Renderer::Uploaded(const Texture& texture, int copyIndex) {
     Copies& copies = CopiesOf(texture);
     copies.lastFrame = frame;
-    SdlPtr<SDL_Texture>& copy = copies.byReduction[reduction];
+    SdlPtr<SDL_Texture>& copy = copies.byReduction[copyIndex];
     if (copy || copies.failed) return copy.get();
     try {
-        copy = Upload(Paint(texture, reduction));
+        const bool unfiltered = copyIndex == UnfilteredCopy;
+        copy = Upload(Paint(texture, unfiltered ? 0 : copyIndex), !unfiltered);
     } catch (const std::exception& error) {
         copies.failed = true;
         Console::Error(std::string("A picture cannot be shown: ") + error.what());
@@ -270,7 +312,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, int reduction) {
     return copy.get();
 }
 
-SdlPtr<SDL_Texture> Renderer::Upload(Bitmap bitmap) const {
+SdlPtr<SDL_Texture> Renderer::Upload(Bitmap bitmap, bool filtered) const {
     if (!premultiplied) Unmultiply(bitmap);
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                   bitmap.width, bitmap.height));
@@ -278,7 +320,8 @@ SdlPtr<SDL_Texture> Renderer::Upload(Bitmap bitmap) const {
         ThrowSdlError("Cannot make a texture");
     }
     SDL_SetTextureBlendMode(texture.get(), BlendMode(premultiplied));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // Only here, as the texture is made: SDL forgets to bind anew the texture it had bound.
+    SDL_SetTextureScaleMode(texture.get(), filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/draw_list.h"
 #include "platform/host/sdl.h"
+#include "platform/host/sub_buffer_copy.h"
 
 struct SDL_Rect;
 
@@ -21,8 +22,9 @@ public:
 
     /// Scales the picture to fit the window, with black bars around it.
     void Draw(const DrawList& list, Vec2 screenSize);
-    /// What was drawn since the last `Present`.
+    /// The picture as drawn, shown or not.
     Bitmap ReadPixels() const;
+    /// Shows what was drawn since the last time.
     void Present();
     /// Frees the large textures that the last frame did not show, and the copy of the picture. They are painted anew
     /// when next drawn.
@@ -42,8 +44,9 @@ private:
     bool PrepareCanvas(Vec2 output);
     void DrawQuads(const DrawBatch& batch);
     Copies& CopiesOf(const Texture& texture);
-    SDL_Texture* Uploaded(const Texture& texture, int reduction);
-    SdlPtr<SDL_Texture> Upload(Bitmap bitmap) const;
+    /// A halved copy, or the unfiltered one.
+    SDL_Texture* Uploaded(const Texture& texture, int copyIndex);
+    SdlPtr<SDL_Texture> Upload(Bitmap bitmap, bool filtered) const;
 
     std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it.
     bool premultiplied;                      ///< The software renderer blends only straight alpha.
@@ -54,6 +57,11 @@ private:
     /// A copy of the picture, which lets a frame redraw only what changed, and the number of the picture it holds.
     SdlPtr<SDL_Texture> canvas;
     std::optional<std::uint64_t> canvasHolds;
+    /// Where the driver can show a part of the back buffer, the back buffer keeps the picture in place of the canvas.
+    std::unique_ptr<SubBufferCopy> subBufferCopy;
+    std::optional<std::uint64_t> backBufferHolds;
+    Vec2 backBufferSize;
+    std::optional<Rect> unshown;  ///< What was drawn since the back buffer was last shown, in window pixels.
 };
 
 }  // namespace Platform

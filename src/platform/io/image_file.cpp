@@ -54,6 +54,25 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+/// The formats that the decoders give for nearly every file: bytes R, G, B for a JPEG file, and R, G, B, A for a PNG
+/// file in colour. A general conversion costs a third of the decoding.
+bool ConvertCommonFormat(const SDL_Surface& decoded, Bitmap& into) {
+    const bool withAlpha = decoded.format->format == SDL_PIXELFORMAT_RGBA32;
+    if ((!withAlpha && decoded.format->format != SDL_PIXELFORMAT_RGB24) || SDL_MUSTLOCK(&decoded)) return false;
+    const int bytesPerPixel = withAlpha ? 4 : 3;
+    into.pixels.reserve(static_cast<std::size_t>(into.width) * into.height);
+    for (int y = 0; y < into.height; ++y) {
+        const auto* byte =
+            static_cast<const std::uint8_t*>(decoded.pixels) + static_cast<std::ptrdiff_t>(y) * decoded.pitch;
+        for (int x = 0; x < into.width; ++x, byte += bytesPerPixel) {
+            const std::uint32_t alpha = withAlpha ? byte[3] : 0xFF;
+            into.pixels.push_back(
+                Premultiplied(alpha << 24 | std::uint32_t{byte[0]} << 16 | std::uint32_t{byte[1]} << 8 | byte[2]));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ImageSize MeasureImage(std::string_view bytes) {
@@ -72,7 +91,9 @@ Bitmap DecodeImage(std::string_view bytes) {
     if (!decoded) throw ImageError(fmt::format("The image is damaged: {}", SDL_GetError()));
     if (decoded->w != width || decoded->h != height) throw ImageError("The image is damaged: it has two sizes");
 
-    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    Bitmap bitmap{width, height, {}};
+    if (ConvertCommonFormat(*decoded, bitmap)) return bitmap;
+    bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) {
         throw ImageError(fmt::format("The image cannot be converted: {}", SDL_GetError()));

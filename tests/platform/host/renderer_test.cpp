@@ -110,6 +110,22 @@ TEST_P(RendererTest, AStretchedCopyLooksAsTheCardStretchesTheWhole) {
     EXPECT_LT(differing, std::ssize(picture.pixels) / 4);
 }
 
+TEST_P(RendererTest, ShowsTexelsOnePerPixelOnlyWhereTheyLieSquareOnThem) {
+    if (std::string_view(GetParam()) == "software") GTEST_SKIP() << "SDL draws textured shapes in software unfiltered";
+    const Texture stripes(4, 1, [] { return Bitmap{4, 1, {0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}}; });
+    Add({{8, 8}, {12, 9}}, 0xFFFFFFFF, &stripes);
+    Add({{8.5F, 16}, {12.5F, 17}}, 0xFFFFFFFF, &stripes);
+    Add({{0, 32}, {64, 33}}, 0xFFFFFFFF, &stripes);
+    Draw();
+
+    for (const int x : {8, 10}) EXPECT_EQ(At(x, 8), 0xFF000000U) << x;
+    for (const int x : {9, 11}) EXPECT_EQ(At(x, 8), 0xFFFFFFFFU) << x;
+    // Half a pixel off, or stretched, a pixel between two texels blends them.
+    for (const std::uint32_t blend : {At(9, 16), At(16, 32)}) {
+        EXPECT_THAT(blend & 0xFF, testing::AllOf(testing::Gt(0x40U), testing::Lt(0xC0U))) << std::hex << blend;
+    }
+}
+
 TEST_P(RendererTest, RedrawsOnlyWhatChangedSinceThePictureItHolds) {
     const auto frame = [&](std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
         list = {};

@@ -165,6 +165,10 @@ TEST(ImageFile, DecodesAJpeg) {
     EXPECT_THAT(sprite->texture->Paint().pixels, testing::AllOf(testing::SizeIs(64), testing::Each(0xFF808080)));
 }
 
+TEST(ImageFile, GivesPremultipliedPixels) {
+    EXPECT_THAT(DecodeImage(Png).pixels, ElementsAre(0xFFFF0000, 0x80808080));
+}
+
 TEST(ImageFile, RefusesBadPictures) {
     const std::pair<std::string, const char*> cases[] = {
         {"<html>Not found</html>", "neither"},
