@@ -18,3 +18,4 @@ pkg_check_modules(Ssl REQUIRED IMPORTED_TARGET libssl)  # for the tests' own TLS
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)

@@ -6,6 +6,7 @@
 #include <span>
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 namespace Bake {
 namespace {
@@ -41,11 +42,10 @@ void AddGrain(const Surface& surface, double levels) {
     cairo_surface_mark_dirty(surface.get());
 }
 
-std::string Encode(const Surface& surface, const char* format, const char* option, const char* value) {
-    const int width = cairo_image_surface_get_width(surface.get());
-    const int height = cairo_image_surface_get_height(surface.get());
+/// Bytes R, G, B, A of each pixel, the colour not multiplied by the alpha.
+std::vector<guchar> StraightPixels(const Surface& surface) {
     std::vector<guchar> straight;
-    straight.reserve(std::size_t{4} * width * height);
+    straight.reserve(std::size_t{4} * PixelsOf(surface).size());
     for (const std::uint32_t pixel : PixelsOf(surface)) {
         const std::uint32_t alpha = pixel >> 24;
         for (const int shift : {16, 8, 0}) {
@@ -53,6 +53,13 @@ std::string Encode(const Surface& surface, const char* format, const char* optio
         }
         straight.push_back(alpha);
     }
+    return straight;
+}
+
+std::string EncodeJpeg(const Surface& surface, int quality) {
+    const int width = cairo_image_surface_get_width(surface.get());
+    const int height = cairo_image_surface_get_height(surface.get());
+    std::vector<guchar> straight = StraightPixels(surface);
     const Object<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(straight.data(), GDK_COLORSPACE_RGB, true, 8, width, height,
                                                             width * 4, nullptr, nullptr),
                                    g_object_unref);
@@ -63,7 +70,8 @@ std::string Encode(const Surface& surface, const char* format, const char* optio
         return true;
     };
     GError* error = nullptr;
-    if (!gdk_pixbuf_save_to_callback(pixbuf.get(), append, &bytes, format, &error, option, value, nullptr)) {
+    const std::string level = std::to_string(quality);
+    if (!gdk_pixbuf_save_to_callback(pixbuf.get(), append, &bytes, "jpeg", &error, "quality", level.c_str(), nullptr)) {
         throw std::runtime_error(TakeMessage(error));
     }
     return bytes;
@@ -107,8 +115,34 @@ Surface Render(const Drawing& drawing, double density) {
     return surface;
 }
 
+/// Unfiltered, for the game decodes such a file in about half the time of one filtered row by row, at much the same
+/// size.
 std::string EncodePng(const Surface& surface) {
-    return Encode(surface, "png", "compression", "7");
+    struct Writer {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        ~Writer() { png_destroy_write_struct(&png, &info); }
+    } writer;
+    if (!writer.info) throw std::runtime_error("libpng cannot start");
+    const int width = cairo_image_surface_get_width(surface.get());
+    const int height = cairo_image_surface_get_height(surface.get());
+    const std::vector<guchar> straight = StraightPixels(surface);
+    std::string bytes;
+    if (setjmp(png_jmpbuf(writer.png)) != 0) throw std::runtime_error("libpng cannot encode the picture");
+    png_set_write_fn(
+        writer.png, &bytes,
+        [](png_structp png, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_compression_level(writer.png, 7);
+    png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(writer.png, writer.info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(writer.png, writer.info);
+    for (int row = 0; row < height; ++row) png_write_row(writer.png, straight.data() + std::size_t{4} * width * row);
+    png_write_end(writer.png, nullptr);
+    return bytes;
 }
 
 bool HasGrain(const Drawing& drawing) {
@@ -116,9 +150,9 @@ bool HasGrain(const Drawing& drawing) {
 }
 
 Recipe PictureRecipe(const Drawing& drawing, double density) {
-    return {Digest(drawing.svg) + std::to_string(density), [drawing, density] {
+    return {Digest(drawing.svg) + std::to_string(density) + " unfiltered", [drawing, density] {
                 const Surface surface = Render(drawing, density);
-                return HasGrain(drawing) ? Encode(surface, "jpeg", "quality", "96") : EncodePng(surface);
+                return HasGrain(drawing) ? EncodeJpeg(surface, 96) : EncodePng(surface);
             }};
 }
 
