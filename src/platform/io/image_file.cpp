@@ -59,15 +59,20 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
 bool ConvertCommonFormat(const SDL_Surface& decoded, Bitmap& into) {
     const bool withAlpha = decoded.format->format == SDL_PIXELFORMAT_RGBA32;
     if ((!withAlpha && decoded.format->format != SDL_PIXELFORMAT_RGB24) || SDL_MUSTLOCK(&decoded)) return false;
-    const int bytesPerPixel = withAlpha ? 4 : 3;
-    into.pixels.reserve(static_cast<std::size_t>(into.width) * into.height);
+    into.pixels.resize(static_cast<std::size_t>(into.width) * into.height);
+    std::uint32_t* pixel = into.pixels.data();
     for (int y = 0; y < into.height; ++y) {
         const auto* byte =
             static_cast<const std::uint8_t*>(decoded.pixels) + static_cast<std::ptrdiff_t>(y) * decoded.pitch;
-        for (int x = 0; x < into.width; ++x, byte += bytesPerPixel) {
-            const std::uint32_t alpha = withAlpha ? byte[3] : 0xFF;
-            into.pixels.push_back(
-                Premultiplied(alpha << 24 | std::uint32_t{byte[0]} << 16 | std::uint32_t{byte[1]} << 8 | byte[2]));
+        if (withAlpha) {
+            for (int x = 0; x < into.width; ++x, byte += 4) {
+                *pixel++ = Premultiplied(std::uint32_t{byte[3]} << 24 | std::uint32_t{byte[0]} << 16 |
+                                         std::uint32_t{byte[1]} << 8 | byte[2]);
+            }
+        } else {
+            for (int x = 0; x < into.width; ++x, byte += 3) {
+                *pixel++ = 0xFF000000 | std::uint32_t{byte[0]} << 16 | std::uint32_t{byte[1]} << 8 | byte[2];
+            }
         }
     }
     return true;
