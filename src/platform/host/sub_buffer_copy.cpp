@@ -1,5 +1,6 @@
 #include "platform/host/sub_buffer_copy.h"
 
+#include <algorithm>
 #include <ranges>
 #include <string_view>
 

@@ -1,5 +1,8 @@
+#include "platform/host/renderer.h"
+
 #include <cstdlib>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "platform/host/screenshot.h"
@@ -22,6 +25,30 @@ MATCHER_P(IsAbout, rgb, "") {
     });
 }
 
+void AddQuad(DrawList& list, Rect rect, std::uint32_t argb, const Texture* texture = nullptr, Rect clip = Whole) {
+    list.batches.push_back({texture, clip, static_cast<int>(list.vertices.size() / 4), 1});
+    const auto byte = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        list.vertices.push_back({rect.PointAt(corner), {corner.x, 1 - corner.y}, byte(16), byte(8), byte(0), byte(24)});
+    }
+}
+
+/// Picture `number`: a blue ground, a red square and a corner of the given colour.
+DrawList RedSquare(std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
+    DrawList list;
+    AddQuad(list, Whole, 0xFF0000FF);
+    AddQuad(list, Rect::At(red, {8, 8}), 0xFFFF0000);
+    AddQuad(list, {{0, 56}, {8, 64}}, corner);
+    list.number = number;
+    list.changed = changed;
+    return list;
+}
+
+std::vector<std::uint32_t> DrawnAfresh(const DrawList& list) {
+    OffscreenRenderer fresh;
+    return fresh.Draw({list.vertices, list.batches}, ScreenSize).pixels;
+}
+
 /// Runs on each of SDL's render drivers that the game may end up with.
 class RendererTest : public RuntimeTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -29,12 +56,7 @@ protected:
     ~RendererTest() override { unsetenv("SDL_RENDER_DRIVER"); }
 
     void Add(Rect rect, std::uint32_t argb, const Texture* texture = nullptr, Rect clip = Whole) {
-        list.batches.push_back({texture, clip, static_cast<int>(list.vertices.size() / 4), 1});
-        const auto byte = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-            list.vertices.push_back(
-                {rect.PointAt(corner), {corner.x, 1 - corner.y}, byte(16), byte(8), byte(0), byte(24)});
-        }
+        AddQuad(list, rect, argb, texture, clip);
     }
 
     void Draw() { picture = renderer->Draw(list, ScreenSize); }
@@ -128,18 +150,10 @@ TEST_P(RendererTest, ShowsTexelsOnePerPixelOnlyWhereTheyLieSquareOnThem) {
 
 TEST_P(RendererTest, RedrawsOnlyWhatChangedSinceThePictureItHolds) {
     const auto frame = [&](std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
-        list = {};
-        Add(Whole, 0xFF0000FF);
-        Add(Rect::At(red, {8, 8}), 0xFFFF0000);
-        Add({{0, 56}, {8, 64}}, corner);
-        list.number = number;
-        list.changed = changed;
+        list = RedSquare(number, changed, red, corner);
         Draw();
     };
-    const auto drawnAfresh = [&] {
-        OffscreenRenderer fresh;
-        return fresh.Draw({list.vertices, list.batches}, ScreenSize).pixels;
-    };
+    const auto drawnAfresh = [&] { return DrawnAfresh(list); };
     frame(1, std::nullopt, {8, 8}, 0xFF00FF00);
     frame(2, Rect{{8, 8}, {18, 16}}, {10, 8}, 0xFF00FF00);
     EXPECT_EQ(picture.pixels, drawnAfresh());
@@ -200,5 +214,57 @@ TEST_P(RendererTest, PaintsALargeTextureAnewOnceItWasReleasedUnseen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
+
+/// A window on a real display, where the driver may keep the picture in its back buffer and show only what changed.
+/// The test runs only where there is a display.
+class WindowRendererTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window.reset(SDL_CreateWindow("", 0, 0, static_cast<int>(ScreenSize.x), static_cast<int>(ScreenSize.y), 0));
+        ASSERT_TRUE(window) << SDL_GetError();
+        renderer.emplace(*window);
+    }
+
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+    void Show(std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
+        list = RedSquare(number, changed, red, corner);
+        renderer->Draw(list, ScreenSize);
+        shown = renderer->ReadPixels();
+        renderer->Present();
+    }
+
+    SdlPtr<SDL_Window> window;
+    std::optional<Renderer> renderer;
+    DrawList list;
+    Bitmap shown;
+};
+
+TEST_F(WindowRendererTest, EachPictureIsWholeThoughOnlyItsChangeIsDrawn) {
+    // The red square moves two pixels to the right with each picture.
+    const auto red = [](std::uint64_t number) { return Vec2{6 + 2 * static_cast<float>(number), 8}; };
+    const auto movedSince = [&](std::uint64_t number) { return Rect{red(number), red(number + 1) + Vec2{8, 8}}; };
+    Show(1, std::nullopt, red(1), 0xFF00FF00);
+    EXPECT_EQ(shown.pixels, DrawnAfresh(list));
+    for (std::uint64_t number = 2; number < 6; ++number) {
+        Show(number, movedSince(number - 1), red(number), 0xFF00FF00);
+        EXPECT_EQ(shown.pixels, DrawnAfresh(list)) << number;
+    }
+    // Once the window has dozed, it still holds the picture.
+    renderer->ReleaseUnseen();
+    Show(6, movedSince(5), red(6), 0xFF00FF00);
+    EXPECT_EQ(shown.pixels, DrawnAfresh(list));
+    // A picture that does not follow the last is drawn whole.
+    Show(8, movedSince(7), red(8), 0xFFFFFFFF);
+    EXPECT_EQ(shown.pixels, DrawnAfresh(list));
+}
 
 }  // namespace
