@@ -7,6 +7,7 @@
 
 #include "platform/host/screenshot.h"
 #include "platform/host/window.h"
+#include "platform/host/window_pixels.h"
 #include "platform/io/files.h"
 #include "platform/io/image_file.h"
 #include "platform/io/temporary_folder.h"
@@ -216,7 +217,7 @@ TEST_P(RendererTest, PaintsALargeTextureAnewOnceItWasReleasedUnseen) {
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
 
 /// A window on a real display, where the driver may keep the picture in its back buffer and show only what changed.
-/// The test runs only where there is a display.
+/// The test runs only where there is an X display.
 class WindowRendererTest : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -238,33 +239,40 @@ protected:
     void Show(std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
         list = RedSquare(number, changed, red, corner);
         renderer->Draw(list, ScreenSize);
-        shown = renderer->ReadPixels();
+        drawn = renderer->ReadPixels();
         renderer->Present();
+        shown = WindowPixels(*window);
     }
 
     SdlPtr<SDL_Window> window;
     std::optional<Renderer> renderer;
     DrawList list;
-    Bitmap shown;
+    Bitmap drawn;
+    std::vector<std::uint32_t> shown;
 };
 
 TEST_F(WindowRendererTest, EachPictureIsWholeThoughOnlyItsChangeIsDrawn) {
     // The red square moves two pixels to the right with each picture.
     const auto red = [](std::uint64_t number) { return Vec2{6 + 2 * static_cast<float>(number), 8}; };
     const auto movedSince = [&](std::uint64_t number) { return Rect{red(number), red(number + 1) + Vec2{8, 8}}; };
+    const auto expectWhole = [&](std::uint64_t number) {
+        const std::vector<std::uint32_t> afresh = DrawnAfresh(list);
+        EXPECT_EQ(drawn.pixels, afresh) << number;
+        EXPECT_EQ(shown, afresh) << number;
+    };
     Show(1, std::nullopt, red(1), 0xFF00FF00);
-    EXPECT_EQ(shown.pixels, DrawnAfresh(list));
+    expectWhole(1);
     for (std::uint64_t number = 2; number < 6; ++number) {
         Show(number, movedSince(number - 1), red(number), 0xFF00FF00);
-        EXPECT_EQ(shown.pixels, DrawnAfresh(list)) << number;
+        expectWhole(number);
     }
     // Once the window has dozed, it still holds the picture.
     renderer->ReleaseUnseen();
     Show(6, movedSince(5), red(6), 0xFF00FF00);
-    EXPECT_EQ(shown.pixels, DrawnAfresh(list));
+    expectWhole(6);
     // A picture that does not follow the last is drawn whole.
     Show(8, movedSince(7), red(8), 0xFFFFFFFF);
-    EXPECT_EQ(shown.pixels, DrawnAfresh(list));
+    expectWhole(8);
 }
 
 }  // namespace
