@@ -12,6 +12,8 @@ JSON_RECORD(UpdateUserTitleDisplayNameResult, DisplayName)
 JSON_RECORD(StatisticValue, StatisticName, Value)
 JSON_RECORD(UpdatePlayerStatisticsRequest, Statistics)
 JSON_RECORD(GetPlayerStatisticsResult, Statistics)
+JSON_RECORD(LinkAndroidDeviceIDRequest, AndroidDeviceId)
+JSON_RECORD(LinkIOSDeviceIDRequest, DeviceId)
 JSON_RECORD(UserDataRecord, Value)
 JSON_RECORD(GetUserDataResult, Data)
 JSON_RECORD(UpdateUserDataRequest, Data)
@@ -127,6 +129,14 @@ Task<LoginResult> PlayFabClient::LoginWithCustomID(LoginWithCustomIDRequest requ
     Session session = co_await Call<Session>("LoginWithCustomID", std::move(body));
     ticket = std::move(session.ticket);
     co_return session.login;
+}
+
+Task<LinkAndroidDeviceIDResult> PlayFabClient::LinkAndroidDeviceID(LinkAndroidDeviceIDRequest request) {
+    return Call<LinkAndroidDeviceIDResult>("LinkAndroidDeviceID", request);
+}
+
+Task<LinkIOSDeviceIDResult> PlayFabClient::LinkIOSDeviceID(LinkIOSDeviceIDRequest request) {
+    return Call<LinkIOSDeviceIDResult>("LinkIOSDeviceID", request);
 }
 
 Task<GetPlayerProfileResult> PlayFabClient::GetPlayerProfile(GetPlayerProfileRequest) {

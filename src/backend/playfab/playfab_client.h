@@ -18,6 +18,8 @@ public:
     /// True from a login until the service refuses its ticket.
     bool IsClientLoggedIn() const { return !ticket.empty(); }
     Task<LoginResult> LoginWithCustomID(LoginWithCustomIDRequest request);
+    Task<LinkAndroidDeviceIDResult> LinkAndroidDeviceID(LinkAndroidDeviceIDRequest request);
+    Task<LinkIOSDeviceIDResult> LinkIOSDeviceID(LinkIOSDeviceIDRequest request);
 
     Task<GetPlayerProfileResult> GetPlayerProfile(GetPlayerProfileRequest request);
     Task<UpdateUserTitleDisplayNameResult> UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request);

@@ -79,6 +79,18 @@ struct UpdateUserDataRequest {
 
 struct UpdateUserDataResult {};
 
+struct LinkAndroidDeviceIDRequest {
+    std::string AndroidDeviceId;
+};
+
+struct LinkAndroidDeviceIDResult {};
+
+struct LinkIOSDeviceIDRequest {
+    std::string DeviceId;
+};
+
+struct LinkIOSDeviceIDResult {};
+
 struct AddUserVirtualCurrencyRequest {
     std::string VirtualCurrency;
     int Amount = 0;
