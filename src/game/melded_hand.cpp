@@ -101,6 +101,8 @@ CardPtr MeldedHand::ThrowBiggestUnmatchedCard() {
 }
 
 CardPtr MeldedHand::ThrowBiggestNoNewCard() const {
+    // Breaking a meld costs less than its highest card when the rest melds again without it.
+    if (CardPtr card = BestDiscard().card) return card;
     return Highest(hand, [this](const CardPtr& card) { return card != newestCard; });
 }
 

@@ -23,7 +23,8 @@ public:
     /// The knocker's discard: removes the card that leaves the least deadwood, and melds the rest anew. Null, and
     /// nothing is removed, when every card is melded.
     CardPtr ThrowBiggestUnmatchedCard();
-    /// The highest card that may be discarded, melded or not. It stays in the hand.
+    /// The discard, melded or not, that leaves the least deadwood; the highest card that may be discarded when the
+    /// hand is short of eleven. It stays in the hand.
     CardPtr ThrowBiggestNoNewCard() const;
 
     bool CheckIfCanAddCardToAMeld(const CardPtr& targetCard) const;

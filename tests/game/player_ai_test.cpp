@@ -125,7 +125,7 @@ TEST_F(HintTest, AdvisesALegalDiscardOrGin) {
         bool tookDiscard;
         std::string advice;
     } cases[] = {
-        {melds + "5H KS", false, "KS"},    {melds + "5H KS", true, "5H"},     {melds + "4D 9S", true, "KC"},
+        {melds + "5H KS", false, "KS"},    {melds + "5H KS", true, "5H"},     {melds + "4D 9S", true, "AD"},
         {melds + "4D KS", false, "knock"}, {melds + "4D 5D", false, "knock"},
     };
     for (const auto& [hand, tookDiscard, advice] : cases) {
