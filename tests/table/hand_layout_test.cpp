@@ -73,4 +73,13 @@ TEST(AnimationsSpeedValuesTest, AbsentTimingsKeepTheirDefaults) {
     EXPECT_EQ(values.SpeedOf(CardAnimation::Undo), (CardSpeed{0.25F, 0.05F}));
 }
 
+TEST(AnimationsSpeedValuesTest, AbsurdTimingsKeepTheirDefaults) {
+    const auto values = FromJson<AnimationsSpeedValues>(ParseJson(
+        R"({"moveCardDuration": 100000, "flipDuration": -1, "aiThrowsCardDelay": 1e30, "wonDelay": 5, "playDelay": 0})"));
+    EXPECT_EQ(values.SpeedOf(CardAnimation::Default), (CardSpeed{0.4F, 0.05F}));
+    EXPECT_EQ(values.aiThrowsCardDelay, 0.5F);
+    EXPECT_EQ(values.wonDelay, 5);
+    EXPECT_EQ(values.playDelay, 0);
+}
+
 }  // namespace
