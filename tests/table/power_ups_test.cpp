@@ -1,4 +1,5 @@
 #include "platform/core/random.h"
+#include "session/power_ups/cheat_button_cost_marker.h"
 #include "table/cards/ui_card.h"
 #include "table/table_positions.h"
 
@@ -47,6 +48,19 @@ TEST_P(PowerUpsTest, UndoTakesBackTheOpponentsTurnWithoutShowingItsDraw) {
 
     Play("Undo");
     Run("absent Hand/QH");
+}
+
+TEST_P(PowerUpsTest, WithGemsOffNoPriceIsShown) {
+    for (const bool gems : {true, false}) {
+        Run(gems ? "config RCNV_GEMS_ENABLED true" : "config RCNV_GEMS_ENABLED false");
+        Continue(Drawing);
+        const auto markers = Table().GetObject().GetAllInChildren<Norvik::CheatButtonCostMarker>();
+        ASSERT_FALSE(markers.empty());
+        if (!gems) Shot("power-ups-without-gems");
+        EXPECT_EQ(std::ranges::any_of(markers, [](const auto& marker) { return marker->gemCost->IsActiveSelf(); }),
+                  gems);
+        driver.Quit();
+    }
 }
 
 TEST_P(PowerUpsTest, UndoReturnsACardThatTheOpponentTookFromThePile) {

@@ -4,7 +4,6 @@
 #include "foundation/online/online_manager.h"
 #include "session/online/matchmaking_modal.h"
 #include "session/online/online_multiplayer_controller.h"
-#include "session/remote_values.h"
 #include "ui/bundles/ab_address.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/localization/localization_controller.h"
@@ -95,8 +94,8 @@ void OnlineMultiplayerBaseState::ShowTimeoutPopup(Action onAnswer) {
         .SetCallback(Guarded([onAnswer = std::move(onAnswer)](ConfirmationOption) { onAnswer(); }));
 }
 
-LocalizationKeyGroup OnlineMultiplayerBaseState::WithGemCost(const LocalizationKeyGroup& text) {
-    return text.With(RemoteValue(RCNorvikInternal::RCNV_ONLINE_MULTIPLAYER_GEM_COST, 0));
+LocalizationKeyGroup OnlineMultiplayerBaseState::WithGemCost(const LocalizationKeyGroup& text) const {
+    return text.With(controller.GemCost);
 }
 
 NV_OnlineMatchmakingModal& OnlineMultiplayerBaseState::GetOrCreateModal() {

@@ -49,7 +49,7 @@ protected:
     NV_OnlineMatchmakingModal& ShowModal(OnlineMultiplayerUIState state, Action onClosed);
     void ShowTimeoutPopup(Action onAnswer);
     /// Gives the text the fee as its argument.
-    static LocalizationKeyGroup WithGemCost(const LocalizationKeyGroup& text);
+    LocalizationKeyGroup WithGemCost(const LocalizationKeyGroup& text) const;
 
     NV_OnlineMultiplayerController& controller;
     OnlineMultiplayerConfig config;

@@ -29,7 +29,7 @@ void NV_OnlineMultiplayerController::OnRegistered() {
 void NV_OnlineMultiplayerController::Initialize() {
     config = NV_RemoteConfigController::instance().GetRCValueForObject<OnlineMultiplayerConfig>(
         RCNorvikInternal::RCNV_ONLINE_MULTIPLAYER_CONFIG);
-    GemCost = RemoteValue(RCNorvikInternal::RCNV_ONLINE_MULTIPLAYER_GEM_COST, 0);
+    GemCost = RemoteGemPrice(RCNorvikInternal::RCNV_ONLINE_MULTIPLAYER_GEM_COST, DefaultGemCost);
 }
 
 void NV_OnlineMultiplayerController::OnFixedStep() {

@@ -64,7 +64,9 @@ public:
     Event<Multiplayer_CurrentPlayer> PlayerTakeTurn;
     Event<const PlayerProfile&> OpponentFound;
 
-    int GemCost = 0;
+    /// Remote config's own default fee, which also stands in for a fee that it gives out of range.
+    static constexpr int DefaultGemCost = 4;
+    int GemCost = 0;  ///< What the entry charges: nothing while gems are off.
 
     /// The states share these two windows.
     Ref<NV_ConfirmationPopup> popup;

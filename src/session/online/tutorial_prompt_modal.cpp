@@ -13,6 +13,7 @@ void NV_OnlineMultiplayerTutorialPromptModal::Prompt(const MainMenuGameButton& b
     GemPriceObject->SetActive(gemCost > 0);
     GemPriceText->SetText(Format("-{0}", gemCost));
     Subtitle->Set(NV_Localization_Key::NV_OnlineMultiplayer_TutorialModal_SubTitle, gemCost);
+    Subtitle->GetObject().SetActive(gemCost > 0);  // a free entry has no fee to tell
     Text->Set(NV_Localization_Key::NV_OnlineMultiplayer_TutorialModal_Text, controller.TurnDuration());
     btnPlay->onClick.Replace(*this, &NV_OnlineMultiplayerTutorialPromptModal::OnButtonStartClicked);
 

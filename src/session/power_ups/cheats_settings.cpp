@@ -16,7 +16,7 @@ const NV_CheatsSettings& NV_ProjectSettings::cheatsSetting() {
 }
 
 int CheatConfig::CheatCost() const {
-    return RemoteValue(GemCost_RCGameKey, 0);
+    return RemoteGemPrice(GemCost_RCGameKey, 0);
 }
 
 const CheatConfig& NV_CheatsSettings::GetCheatConfig(std::string_view name) const {

@@ -26,7 +26,31 @@ TEST_F(OnlineTest, TooFewGemsStartNothingAndKeepTheIntroOpen) {
 TEST_F(OnlineTest, AFreeGameShowsNoPrice) {
     Config("RCNV_ONLINE_MULTIPLAYER_GEM_COST", "0");
     OpenIntro();
-    Run("wait 1\nabsent FindOpponent/Price\ntap FindOpponent\nuntil Matchmaking");
+    Run("wait 1\nabsent FindOpponent/Price\nabsent Fee\ntap FindOpponent\nuntil Matchmaking");
+    EXPECT_EQ(Gems(), gemsBefore);
+}
+
+TEST_F(OnlineTest, AFeeOrATurnOutOfRangeReadsAsItsDefault) {
+    const struct {
+        const char* fee;
+        int turnSeconds;
+    } cases[] = {{"-10", 0}, {"1000000000", -30}, {"many", 100000}};
+    for (const auto& [fee, turnSeconds] : cases) {
+        SCOPED_TRACE(fee);
+        Config("RCNV_ONLINE_MULTIPLAYER_GEM_COST", fee);
+        Config("RCNV_ONLINE_MULTIPLAYER_CONFIG", ToText(Json{{"TurnDuration", turnSeconds}}));
+        Restart();
+        OpenIntro();
+        Run("wait 1\nexpect FindOpponent/Price -4\nexpect Fee Entry fee: 4 gems\nexpect OnlineIntro 30 seconds");
+        Run("tap FindOpponent\nuntil Matchmaking");
+        EXPECT_EQ(Gems(), gemsBefore - 4);
+    }
+}
+
+TEST_F(OnlineTest, WithGemsOffNoPriceIsShown) {
+    Config("RCNV_GEMS_ENABLED", "false");
+    OpenIntro();
+    Run("wait 1\nabsent FindOpponent/Price\nabsent Fee\ntap FindOpponent\nuntil Matchmaking");
     EXPECT_EQ(Gems(), gemsBefore);
 }
 
