@@ -63,6 +63,8 @@ public:
     int StockSize() const { return deck.StockSize(); }
     /// The top of the discard pile, or null.
     CardPtr LastPlayedCard() const;
+    /// The discard pile, top card last.
+    const Cards& PlayedCards() const { return playedCards; }
     const Moves& playersMoves() const { return moves; }
     const ScoreCalculator& scoreCalculator() const { return scores; }
     /// The user's total.

@@ -16,12 +16,19 @@
 #include "table/scores/ui_end_round_score_popup.h"
 #include "table/scores/ui_restart_popup.h"
 #include "table/scores/ui_score_bar.h"
+#include "table/the_dealer.h"
 #include "ui/bundles/audio_clip_ab.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 
 using namespace Norvik;
 
 namespace {
+
+/// The card that the pile holds beneath the given one, or null.
+CardPtr CardBeneath(const Cards& pile, const CardPtr& card) {
+    const auto place = std::ranges::find(pile, card);
+    return place == pile.end() || place == pile.begin() ? nullptr : *std::prev(place);
+}
 
 void ShowInFrame(Text& label, int figure, bool active) {
     label.SetText(active ? std::to_string(figure) : "");
@@ -78,13 +85,18 @@ void UIManager::UpdateDeadwood(int deadwood, Seat seat, bool active) {
 
 void UIManager::PlayCardOnTable(const CardPtr& card) {
     if (card && std::exchange(isUpcardDue, false)) return TurnUpcard(card);
-    cardsOnTable->ShowCard(card);
-    if (!card) discardPileSecondCard->Clear();
+    // A draw or an undo uncovers the card beneath too, which the pile may no longer hold.
+    ShowPile(card, CardBeneath(TheDealer().PlayedCards(), card));
 }
 
 void UIManager::LayCardOnPile(const CardPtr& card) {
-    UpdatePreviousPlayedCard(cardsOnTable->ShownCard());
-    PlayCardOnTable(card);
+    // The engine may put the card back only once it has landed, as an undo does.
+    ShowPile(card, cardsOnTable->ShownCard());
+}
+
+void UIManager::ShowPile(const CardPtr& top, const CardPtr& beneath) {
+    cardsOnTable->ShowCard(top);
+    UpdatePreviousPlayedCard(top ? beneath : nullptr);
 }
 
 void UIManager::UpdatePreviousPlayedCard(const CardPtr& card) {

@@ -140,6 +140,7 @@ public:
     Ref<UIEndOfGameScorePopUp> endOfGameScorePopUp;
 
 private:
+    void ShowPile(const CardPtr& top, const CardPtr& beneath);
     void OnCreated() override;
     void InitializeVarsForAnimations();
 

@@ -50,6 +50,26 @@ TEST_P(PowerUpsTest, UndoTakesBackTheOpponentsTurnWithoutShowingItsDraw) {
     Run("absent Hand/QH");
 }
 
+TEST_P(PowerUpsTest, ThePileShowsWhatItHoldsAfterAnUndoOrADraw) {
+    const auto expectPile = [](const char* top, const char* beneath) {
+        const auto notation = [](const UICard& card) { return card.ShownCard() ? NotationOf(*card.ShownCard()) : ""; };
+        EXPECT_EQ(notation(*Table().cardsOnTable), top);
+        EXPECT_EQ(notation(*Table().discardPileSecondCard), beneath);
+        EXPECT_EQ(Table().discardPileSecondCard->IsShowingCard(), *beneath != 0);
+    };
+    Run(PlainOpponent);
+    Continue(Drawing);
+    Play("Stock");
+    Play("Hand/AC");
+    Play("Undo");  // the opponent's turn, and the discard
+    expectPile("2H", "5C");
+    Shot("pile-after-undo");
+    Play("Undo");
+    Play("DiscardPile");
+    expectPile("5C", "");
+    Shot("pile-after-draw");
+}
+
 TEST_P(PowerUpsTest, WithGemsOffNoPriceIsShown) {
     for (const bool gems : {true, false}) {
         Run(gems ? "config RCNV_GEMS_ENABLED true" : "config RCNV_GEMS_ENABLED false");
