@@ -1,5 +1,6 @@
 #include "foundation/common/common.h"
 #include "foundation/display/scale_factor_manager.h"
+#include "foundation/settings/game_settings.h"
 #include "monetization/ads/ad_types.h"
 #include "monetization/ads/slot_geometry.h"
 #include "session/online/matchmaking_modal.h"
@@ -28,7 +29,11 @@ View Illustration(NV_OnlineMatchmakingModal& modal, float height) {
 
 View OnlineMatchmakingView(NV_OnlineMatchmakingModal& modal) {
     constexpr float TitleAndButton = 176;
-    const float pictureHeight = NV_BottomSheetMrec::Height - TitleAndButton - AdHeight();
+    const float pictureHeight = NV_BottomSheetMrec::PanelHeight() - TitleAndButton - AdHeight();
+    // The logo lies where the ad goes, so that the sheet has no hole while another window keeps the ad away.
+    View standIn = Column({.height = AdHeight(), .align = Align::Center, .justify = Justify::Center},
+                          Art(NV_GameSettings::logoAddress()).Size(210, 120))
+                       .Name("AdStandIn");
 
     modal.Matchmaking_Image = {"nv_illustrations", "Matchmaking"};
     modal.PlayerFound_Image = {"nv_illustrations", "OpponentFound"};
@@ -40,7 +45,7 @@ View OnlineMatchmakingView(NV_OnlineMatchmakingModal& modal) {
                SecondaryButton("Proceed", {}).Bind(modal.Button));
     View sheet =
         Sheet(modal.bottomSheetMrec, {.screen = ScreenType::MULTIPLAYER_MATCHMAKING, .scrolls = false, .gap = Space::L},
-              content.Flex().Bind(modal.canvasGroup), View().Height(AdHeight()));
+              content.Flex().Bind(modal.canvasGroup), std::move(standIn));
     modal.BtnText = modal.Button->txt;
     modal.bottomSheetMrec->placement = MrecPlacement::genericModal;
     modal.bottomSheetMrec->mrecYPosition = static_cast<int>(NV_BottomSheetMrec::Height - Space::Gutter - AdHeight());

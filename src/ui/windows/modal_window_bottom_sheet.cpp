@@ -1,7 +1,10 @@
 #include "ui/windows/modal_window_bottom_sheet.h"
 
+#include "foundation/common/common.h"
+#include "foundation/display/scale_factor_manager.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/core/rounding.h"
+#include "platform/scene/screen.h"
 
 namespace Norvik::inline UI {
 namespace {
@@ -30,9 +33,14 @@ void NV_ModalWindowBottomSheet::SetupChildren() {
     Resize();
 }
 
+float NV_BottomSheetMrec::PanelHeight() {
+    const float screenHeight = Screen::Size().y / ScaleFactorManager::scaleFactor();
+    return std::min(Height, screenHeight - Common::GetTopMenuHeightInPoints());
+}
+
 void NV_BottomSheetMrec::SetupChildren() {
     NV_ModalWindowBottomSheet::SetupChildren();
-    panel->SetHeight(std::min(Height, heightInPoints()));
+    panel->SetHeight(PanelHeight());
 }
 
 void NV_BottomSheetMrec::OnShown() {
@@ -41,7 +49,8 @@ void NV_BottomSheetMrec::OnShown() {
 }
 
 void NV_BottomSheetMrec::OnDisplayAds() {
-    const float fromTop = heightInPoints() - panel->Height() + static_cast<float>(mrecYPosition);
+    // The ad keeps its distance from the bottom edge, which is where a shorter panel leaves its place too.
+    const float fromTop = heightInPoints() - Height + static_cast<float>(mrecYPosition);
     NV_AdController::instance().RequestMrec(RoundToInt(fromTop * PixelsPerPoint()), placement, GetObject());
 }
 

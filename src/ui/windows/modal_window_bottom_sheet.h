@@ -33,6 +33,8 @@ protected:
 class NV_BottomSheetMrec : public NV_ModalWindowBottomSheet {
 public:
     static constexpr float Height = 540;
+    /// `Height`, unless the screen is too short to keep the top bar's title in view above it, as a tablet's is.
+    static float PanelHeight();
 
     MrecPlacement placement{};
     int mrecYPosition = 0;  ///< Points from the panel's top edge to the ad's.

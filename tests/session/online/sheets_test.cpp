@@ -1,3 +1,4 @@
+#include "drive/sight.h"
 #include "foundation/settings/game_settings.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "session/online/online_test.h"
@@ -52,6 +53,20 @@ TEST_F(OnlineTest, WithGemsOffNoPriceIsShown) {
     OpenIntro();
     Run("wait 1\nabsent FindOpponent/Price\nabsent Fee\ntap FindOpponent\nuntil Matchmaking");
     EXPECT_EQ(Gems(), gemsBefore);
+}
+
+TEST_F(OnlineTest, BehindAPopupTheSearchKeepsItsLookAndLeavesTheTitleInView) {
+    for (const DeviceKind device : {DeviceKind::Phone, DeviceKind::Tablet}) {
+        SCOPED_TRACE(DeviceProfile::Of(device).model);
+        driver.Quit();
+        driver.options.app.device = device;
+        Search();
+        Run("online off\nuntil btnOK 10\nuntil Matchmaking/AdStandIn 1");
+        const Rect bar = Sight::Find("TopBar").at(0).area;
+        const Rect sheet = Sight::Find("Matchmaking/Panel").at(0).area;
+        EXPECT_LE(sheet.max.y, bar.min.y + 0.5F);  // upwards
+        Run("online on");
+    }
 }
 
 TEST_F(OnlineTest, TheNoticeNamesTheOpponentAndCountsDown) {
