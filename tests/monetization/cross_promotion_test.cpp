@@ -79,6 +79,15 @@ TEST_F(CrossPromotionTest, EntriesTakeTurnsUntilHidden) {
     EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(CrossPromotionTest, ABannerRequestedAgainKeepsItsEntry) {
+    ConfigurePromotions(Always(10));
+    GoHome();
+    Ads().RequestBottomBanner();
+    const std::string first = TitleAfter(1);
+    Ads().RequestBottomBanner();
+    EXPECT_EQ(TitleAfter(1), first);
+}
+
 TEST_F(CrossPromotionTest, NothingRotatesWithoutADuration) {
     ConfigurePromotions(Always(0));
     GoHome();

@@ -5,6 +5,7 @@
 #include "monetization/ads/local_banner.h"
 #include "monetization/ads/local_mrec.h"
 #include "monetization/ads/mediation.h"
+#include "monetization/promotion/cross_promotion_banner_controller.h"
 #include "monetization/promotion/cross_promotion_controller.h"
 #include "session/norvik_adapter.h"
 
@@ -22,6 +23,11 @@ void ShowBannerPlaceholder() {
         banner->Show();
         banner->SetBannerBackgroundVisible(true);
     }
+}
+
+bool IsPromotionShown() {
+    const auto promotion = NV_CrossPromotionBannerController::instance();
+    return promotion && promotion->displayed();
 }
 
 void ShowMrecPlaceholder(int yPosition) {
@@ -47,9 +53,13 @@ bool NV_AdController::MayFillSlot(AdType adType, int chance) const {
 }
 
 void NV_AdController::RequestBottomBanner() {
+    constexpr std::string_view placement = "B1";
+    // Entering the table asks twice in one frame. A promotion that fills the slot already goes on as it is: shown anew,
+    // its rotation would skip an entry and report one that was never on screen.
+    if (bannerState.activeState == activeLocal && bannerState.placement == placement && IsPromotionShown()) return;
     HideBottomBanner();
     bannerState.activeState = activeLocal;
-    bannerState.placement = "B1";
+    bannerState.placement = placement;
     bannerState.received = false;
     bannerState.requester = NorvikAdapter::instance().GetObject();
     Log(Format("Bottom Banner requested on {0}:{1}", bannerState.placement, bannerState.bannerType));
