@@ -75,6 +75,11 @@ TEST_P(RoundEndTest, GinWithARunOfTen) {
     EXPECT_EQ(rows[0]->GetObject().ChildCount(), 7);
     EXPECT_EQ(rows[1]->GetObject().ChildCount(), 3);
     EXPECT_FALSE(rows[2]->IsRunning());
+    // The eighth card begins the line below, under the first.
+    const Rect first = rows[0]->GetObject().WorldRect();
+    const Rect second = rows[1]->GetObject().WorldRect();
+    EXPECT_NEAR(second.min.x, first.min.x, 0.5);
+    EXPECT_TRUE(second.min.y >= first.max.y || second.max.y <= first.min.y);
 
     Await("WinAnimation", "gin-won", 1.4);
     Run("expect WinAnimation/Message Gin bonus\n expect WinAnimation/Message +25\n until EndOfRound\n wait 0.5");

@@ -15,13 +15,16 @@ constexpr float MeldGap = 14;
 constexpr float DeadwoodGap = 28;
 
 MeldsPlan::Places Flow(const MeldsPlan& plan, const MeldsPlan::Hand& hand, float width) {
-    const float lineHeight = plan.cardSize.y + MeldsPlan::CaptionHeight;
+    const float lineHeight = plan.LineHeight();
     MeldsPlan::Places places;
     Vec2 next;
     for (const int size : hand.meldSizes) {
-        if (next.x > 0 && next.x + plan.WidthOf(size) > width) next = {0, next.y + lineHeight};
+        if (next.x > 0 && next.x + plan.WidthOfMeld(size) > width) next = {0, next.y + lineHeight};
         places.melds.push_back(next);
-        next.x += plan.WidthOf(size) + MeldGap;
+        // What follows goes on after the meld's last line.
+        const int lines = (size - 1) / MeldsPlan::CardsPerLine;
+        next += Vec2(plan.WidthOf(size - lines * MeldsPlan::CardsPerLine) + MeldGap,
+                     static_cast<float>(lines) * lineHeight);
     }
 
     const float flushRight = width - plan.WidthOf(hand.deadwoodCards);
@@ -31,9 +34,9 @@ MeldsPlan::Places Flow(const MeldsPlan& plan, const MeldsPlan::Hand& hand, float
 }
 
 bool Fits(const MeldsPlan& plan, const MeldsPlan::Hand& hand, const MeldsPlan::Places& places, Vec2 room) {
-    const auto isNarrowEnough = [&](int cards) { return plan.WidthOf(cards) <= room.x; };
-    return places.deadwood.y + plan.cardSize.y + MeldsPlan::CaptionHeight <= room.y &&
-           isNarrowEnough(hand.deadwoodCards) && std::ranges::all_of(hand.meldSizes, isNarrowEnough);
+    const auto isNarrowEnough = [&](int cards) { return plan.WidthOfMeld(cards) <= room.x; };
+    return places.deadwood.y + plan.LineHeight() <= room.y && plan.WidthOf(hand.deadwoodCards) <= room.x &&
+           std::ranges::all_of(hand.meldSizes, isNarrowEnough);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/seat.h"
@@ -10,6 +11,8 @@
 struct MeldsPlan {
     /// Under each line of cards, for their points and marks.
     static constexpr float CaptionHeight = 24;
+    /// A longer meld goes on in the line below, so that its cards stay as large as those of the others.
+    static constexpr int CardsPerLine = 7;
 
     struct Hand {
         std::vector<int> meldSizes;
@@ -26,6 +29,9 @@ struct MeldsPlan {
 
     /// Of that many overlapping cards.
     float WidthOf(int cards) const { return cards == 0 ? 0 : cardSize.x + static_cast<float>(cards - 1) * step; }
+    /// Of a meld of that many cards, over all its lines.
+    float WidthOfMeld(int cards) const { return WidthOf(std::min(cards, CardsPerLine)); }
+    float LineHeight() const { return cardSize.y + CaptionHeight; }
 
     Vec2 cardSize;
     float step = 0;  ///< From one card to the next.

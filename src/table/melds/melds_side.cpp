@@ -34,9 +34,10 @@ std::vector<Ref<Object>> MeldsSide::AddMeld(const MeldsPlan& plan, Vec2 corner, 
     noMelds->SetActive(false);
     std::vector<Ref<Object>> placeholders;
     for (int index = 0; index < cards; ++index) {
-        if (index % CardsPerRow == 0) ++rowsInUse;
-        const float indent = static_cast<float>(index - index % CardsPerRow) * plan.step;
-        placeholders.emplace_back(AddPlaceholder(*melds.at(rowsInUse - 1), plan, corner + Vec2(indent, 0)));
+        const int line = index / MeldsPlan::CardsPerLine;
+        if (index % MeldsPlan::CardsPerLine == 0) ++rowsInUse;
+        const Vec2 rowCorner = corner + Vec2(0, static_cast<float>(line) * plan.LineHeight());
+        placeholders.emplace_back(AddPlaceholder(*melds.at(rowsInUse - 1), plan, rowCorner));
     }
     return placeholders;
 }

@@ -9,14 +9,13 @@
 /// One seat's half of the melds screen: a heading, the deadwood total, and rows of placeholders for the cards.
 class MeldsSide final : public Component {
 public:
-    static constexpr int CardsPerRow = 7;
-    /// Enough for three melds, two of them too long for one row.
+    /// Enough for three melds, two of them too long for one line.
     static constexpr int Rows = 5;
 
     /// Says what the seat did. `bonus` is the one that it earned.
     void ShowHeading(bool knocked, BonusType bonus);
 
-    /// Answers a placeholder for each card of the meld. One that needs two rows still looks like one.
+    /// Answers a placeholder for each card of the meld, which goes on in the line below after its seventh.
     std::vector<Ref<Object>> AddMeld(const MeldsPlan& plan, Vec2 corner, int cards);
     Ref<Object> AddUnmatched(const MeldsPlan& plan);
 
