@@ -11,6 +11,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/strings.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
 #include "session/norvik_adapter.h"
 #include "table/ui_manager.h"
 
@@ -47,11 +48,30 @@ bool IsInReach(std::string_view name) {
                                [](const Sighting& seen) { return Sight::ReachOf(seen).point.has_value(); });
 }
 
+/// An open list lies over the whole screen, and a tap beside it closes it, as a player would.
+bool CloseOpenList(Driver& driver) {
+    const std::vector<Sighting> lists = Sight::Find("DropdownList");
+    if (lists.empty()) return false;
+    const Rect screen = Screen::Bounds();
+    const Vec2 margin = screen.Size() * 0.05F;
+    const Vec2 nearCorners[] = {screen.min + margin,
+                                {screen.max.x - margin.x, screen.min.y + margin.y},
+                                {screen.min.x + margin.x, screen.max.y - margin.y},
+                                screen.max - margin};
+    for (const Vec2 point : nearCorners) {
+        if (std::ranges::none_of(lists, [&](const Sighting& list) { return list.area.Contains(point); })) {
+            return driver.TapAt(point), true;
+        }
+    }
+    return false;
+}
+
 bool HasMatchEnded() {
     return Game::HasManager() && Game::Manager().dealer.HasGameEnded();
 }
 
 void TapKnownButton(Driver& driver) {
+    if (CloseOpenList(driver)) return;
     // The search for an opponent ends by itself, and closing it would call the game off.
     if (IsInReach("Matchmaking/Proceed")) return;
     // After an online match, "New game" would offer another of those.
