@@ -241,5 +241,33 @@ TEST_F(LoopbackTest, FirebaseAuthenticationTakesTheDocumentedFormsAndRefusesOthe
     }
 }
 
+TEST_F(LoopbackTest, ATitleRefusesTheCallsThatItsApiFeaturesKeepFromGameClients) {
+    const char* features[] = {"AllowClientToAddVirtualCurrency", "AllowClientToSubtractVirtualCurrency",
+                              "AllowClientToPostPlayerStatistics"};
+    // With none of them, as on a new title, then with each alone.
+    for (int allowed = -1; allowed < std::ssize(features); ++allowed) {
+        const std::string setting = allowed < 0 ? "" : fmt::format(R"("{}": true)", features[allowed]);
+        Content("playfab/title.json", fmt::format(R"({{"Currencies": ["GE"], "ApiFeatures": {{{}}}}})", setting));
+        server.emplace(folder / fmt::format("title{}.sqlite", allowed), Package::Root() / "backend");
+        StartApp();
+        Login();
+
+        const auto check = [&](int call, const auto& task) {
+            if (call == allowed) {
+                EXPECT_NO_THROW(Await(task)) << features[call];
+                return;
+            }
+            const PlayFabError refusal = PlayFabFailure(task);
+            EXPECT_EQ(refusal.error, PlayFabErrorCode::APINotEnabledForGameClientAccess) << features[call];
+            EXPECT_EQ(refusal.errorName, "APINotEnabledForGameClientAccess");
+            EXPECT_EQ(refusal.httpCode, 400);
+            EXPECT_EQ(refusal.httpStatus, "BadRequest");
+        };
+        check(0, PlayFab().AddUserVirtualCurrency({"GE", 5}));
+        check(1, PlayFab().SubtractUserVirtualCurrency({"GE", 5}));
+        check(2, PlayFab().UpdatePlayerStatistics({{{"GamesWon", 1}}}));
+    }
+}
+
 }  // namespace
 }  // namespace Backend
