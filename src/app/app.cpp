@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "backend/services.h"
+#include "foundation/files/rijndael_managed_encryption.h"
 #include "platform/core/console.h"
 #include "platform/io/data_folder.h"
 #include "platform/scene/scenes.h"
@@ -16,12 +17,17 @@ void SetUpDevice(const AppOptions& options, const App::Surroundings& surrounding
     Screen::Set(DeviceProfile::Of(options.device).PixelSize(surroundings.dpi), static_cast<float>(surroundings.dpi));
 }
 
+using Cipher = Norvik::RijndaelManagedEncryption;
+
 void StartServices(const AppOptions& options, const App::Surroundings& surroundings) {
     using Backend::Endpoints;
     Backend::Services::Start({
         .endpoints = options.services.empty() ? Endpoints::Embedded() : Endpoints::Load(options.services),
         .region = options.region,
         .networkWaitPerFrame = surroundings.virtualTime ? 1.0 / Device::TargetFrameRate() : 0,
+        .fileCipher = {
+            .encipher = [](std::string_view text) { return Cipher::EncryptRijndael(text, Cipher::FileSalt()); },
+            .decipher = [](std::string_view text) { return Cipher::DecryptRijndael(text, Cipher::FileSalt()); }},
     });
 }
 

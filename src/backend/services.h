@@ -11,6 +11,7 @@
 #include "backend/firebase/firebase_app.h"
 #include "backend/firebase/remote_config.h"
 #include "backend/playfab/playfab_client.h"
+#include "backend/secret_file.h"
 
 namespace Backend {
 
@@ -32,6 +33,8 @@ struct ServicesOptions {
     std::string region;
     /// For a run in virtual time: how long each frame may wait for a real server, in seconds.
     double networkWaitPerFrame = 0;
+    /// Enciphers what the clients keep between runs and must not show. Without it, they keep no such thing.
+    FileCipher fileCipher;
 };
 
 /// The app's one door to the outside services.

@@ -14,7 +14,9 @@ class BackendTest : public ServicesTest {
 protected:
     BackendTest() {
         Package::SetRoot(folder / "package");
-        Content("playfab/title.json", R"({"PrimaryCatalog": "Main", "Currencies": ["GE"]})");
+        Content("playfab/title.json", R"({"PrimaryCatalog": "Main", "Currencies": ["GE"], "ApiFeatures": {
+            "AllowClientToAddVirtualCurrency": true, "AllowClientToSubtractVirtualCurrency": true,
+            "AllowClientToPostPlayerStatistics": true}})");
     }
 
     /// Takes effect at the next `Restart`.

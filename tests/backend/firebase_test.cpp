@@ -44,8 +44,12 @@ TEST_F(FirebaseTest, RecoversFromAFailedSignInAndFromAForgottenAccount) {
     Services().faults.Set(Service::Auth, Fault::Up);
     const DocumentReference document = app.firestore.Collection("users").Document("me");
     Await(document.Set({{"a", 1}}));
+    const std::string user = app.auth.CurrentUser()->userId;
     Restart();
+    Services().embedded.database.Run("DELETE FROM auth_users");
     EXPECT_TRUE(Await(document.Get()).Exists());
+    EXPECT_NE(app.auth.CurrentUser()->userId, user);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("INVALID_REFRESH_TOKEN); signing up anew")));
 }
 
 TEST_F(FirebaseTest, ATokenOpensOnlyItsOwnProjectAndOnlyForAnHour) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include "backend_test.h"
+#include "platform/io/cipher.h"
 #include "platform/io/file_descriptor.h"
 
 namespace Backend {
@@ -89,7 +90,23 @@ protected:
         setenv("no_proxy", "127.0.0.1", true);
         Content("remote_config/a.json", R"({"KEY": "value"})");
         server.emplace(folder / "remote.sqlite", Package::Root() / "backend");
-        Services::Start({.endpoints = Endpoints::Embedded(server->origin + "/"), .networkWaitPerFrame = 0.001});
+        StartApp();
+    }
+
+    /// A start of the app on the same data folder. Its file cipher is a stand-in that only hides the text.
+    void StartApp() {
+        const auto hide = [](std::string_view text) { return Cipher::ToBase64(text); };
+        const auto show = [](std::string_view text) { return Cipher::FromBase64(text).value(); };
+        Services::Start({.endpoints = Endpoints::Embedded(server->origin + "/"),
+                         .networkWaitPerFrame = 0.001,
+                         .fileCipher = {.encipher = hide, .decipher = show}});
+    }
+
+    /// The answer to a request sent to the embedded back end over the socket.
+    Json Exchange(WebRequest request) {
+        request.url = server->origin + "/" + request.url;
+        const WebResponse response = Await(Web::Send(request));
+        return {{"status", response.status}, {"body", TryParseJson(response.body).value_or(Json())}};
     }
 
     void StepOnce() override {
@@ -141,6 +158,115 @@ TEST_F(LoopbackTest, ASilentServerTimesOutAndAnAbsentOneRefuses) {
     server->StopListening();
     EXPECT_EQ(FirebaseFailure(Services().remoteConfig.Fetch()), FirebaseErrorCode::Unavailable);
     EXPECT_EQ(PlayFabFailure(PlayFab().LoginWithCustomID({"player", true})).error, PlayFabErrorCode::ConnectionError);
+}
+
+TEST_F(LoopbackTest, AnInstallKeepsItsFirebaseUsersFromRunToRun) {
+    const auto users = [this] {
+        return std::pair(Await(Services().game.auth.SignInAnonymously()).userId,
+                         Await(Services().norvik.auth.SignInAnonymously()).userId);
+    };
+    const auto first = users();
+    StartApp();
+    EXPECT_EQ(users(), first);
+    EXPECT_EQ(server->backend.FirebaseUserCount("game"), 1);
+    EXPECT_EQ(server->backend.FirebaseUserCount("norvik"), 1);
+
+    // Only the refresh token is kept, enciphered and for the user alone.
+    for (const char* name : {"firebase-default-user", "firebase-norvik-user"}) {
+        const Path file = DataFolder::PathOf(name);
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+        const Json kept = ParseJson(Cipher::FromBase64(Files::Read(file)).value());
+        EXPECT_THAT(kept.at("projectId"), testing::AnyOf("game", "norvik"));
+        EXPECT_FALSE(Contains(Files::Read(file), kept.at("refreshToken").get<std::string>()));
+    }
+
+    // A refusal is logged with the service's answer, and only then is a user signed up anew.
+    server->backend.database.Run("DELETE FROM auth_users WHERE project = 'game'");
+    StartApp();
+    EXPECT_NE(users().first, first.first);
+    EXPECT_EQ(users().second, first.second);
+    EXPECT_EQ(server->backend.FirebaseUserCount("game"), 1);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(
+                            "Firebase Default: the refresh of the anonymous user was refused (HTTP 400 "
+                            "INVALID_ARGUMENT INVALID_REFRESH_TOKEN); signing up anew")));
+}
+
+TEST_F(LoopbackTest, FirebaseAuthenticationTakesTheDocumentedFormsAndRefusesOthersAsTheServiceDoes) {
+    const auto signUp = [&](std::string key, bool inHeader) {
+        WebRequest request{.method = "POST",
+                           .url = "auth/v1/accounts:signUp" + (inHeader ? "" : "?key=" + key),
+                           .headers = {{"Content-Type", "application/json"}},
+                           .body = R"({"returnSecureToken": true})"};
+        if (inHeader) request.headers["X-Goog-Api-Key"] = key;
+        return Exchange(request);
+    };
+    const Json signedUp = signUp("embedded-game", false);
+    ASSERT_EQ(signedUp.at("status"), 200);
+    EXPECT_EQ(signUp("embedded-game", true).at("status"), 200);
+    const std::string token = signedUp.at("body").at("refreshToken");
+
+    const auto refresh = [&](std::string type, std::string body) {
+        return Exchange({.method = "POST",
+                         .url = "auth/v1/token?key=embedded-game",
+                         .headers = {{"Content-Type", type}},
+                         .body = std::move(body)});
+    };
+    const Json refreshed =
+        refresh("application/x-www-form-urlencoded", "grant_type=refresh_token&refresh_token=" + token);
+    ASSERT_EQ(refreshed.at("status"), 200);
+    EXPECT_EQ(refreshed.at("body").at("user_id"), signedUp.at("body").at("localId"));
+    EXPECT_EQ(refreshed.at("body").at("token_type"), "Bearer");
+    EXPECT_EQ(refreshed.at("body").at("project_id"), "game");
+
+    const std::string jsonRefresh = ToText({{"grant_type", "refresh_token"}, {"refresh_token", token}});
+    const std::pair<Json, std::pair<int, const char*>> refusals[] = {
+        {signUp("", true), {403, "PERMISSION_DENIED"}},
+        {signUp("wrong", false), {400, "API key not valid. Please pass a valid API key."}},
+        {refresh("application/json", jsonRefresh), {400, "MISSING_GRANT_TYPE"}},
+        {refresh("application/x-www-form-urlencoded", "grant_type=password&refresh_token=" + token),
+         {400, "INVALID_GRANT_TYPE"}},
+        {refresh("application/x-www-form-urlencoded", "grant_type=refresh_token"), {400, "MISSING_REFRESH_TOKEN"}},
+        {refresh("application/x-www-form-urlencoded", "grant_type=refresh_token&refresh_token=x" + token),
+         {400, "INVALID_REFRESH_TOKEN"}},
+    };
+    for (const auto& [answer, expected] : refusals) {
+        const auto& [status, text] = expected;
+        EXPECT_EQ(answer.at("status"), status) << text;
+        const Json& error = answer.at("body").at("error");
+        EXPECT_EQ(error.at("code"), status) << text;
+        EXPECT_EQ(error.at("status"), status == 400 ? "INVALID_ARGUMENT" : "PERMISSION_DENIED") << text;
+        if (status == 400) EXPECT_EQ(error.at("message"), text);
+    }
+}
+
+TEST_F(LoopbackTest, ATitleRefusesTheCallsThatItsApiFeaturesKeepFromGameClients) {
+    const char* features[] = {"AllowClientToAddVirtualCurrency", "AllowClientToSubtractVirtualCurrency",
+                              "AllowClientToPostPlayerStatistics"};
+    // With none of them, as on a new title, then with each alone.
+    for (int allowed = -1; allowed < std::ssize(features); ++allowed) {
+        const std::string setting = allowed < 0 ? "" : fmt::format(R"("{}": true)", features[allowed]);
+        Content("playfab/title.json", fmt::format(R"({{"Currencies": ["GE"], "ApiFeatures": {{{}}}}})", setting));
+        server.emplace(folder / fmt::format("title{}.sqlite", allowed), Package::Root() / "backend");
+        StartApp();
+        Login();
+
+        const auto check = [&](int call, const auto& task) {
+            if (call == allowed) {
+                EXPECT_NO_THROW(Await(task)) << features[call];
+                return;
+            }
+            const PlayFabError refusal = PlayFabFailure(task);
+            EXPECT_EQ(refusal.error, PlayFabErrorCode::APINotEnabledForGameClientAccess) << features[call];
+            EXPECT_EQ(refusal.errorName, "APINotEnabledForGameClientAccess");
+            EXPECT_EQ(refusal.httpCode, 400);
+            EXPECT_EQ(refusal.httpStatus, "BadRequest");
+        };
+        check(0, PlayFab().AddUserVirtualCurrency({"GE", 5}));
+        check(1, PlayFab().SubtractUserVirtualCurrency({"GE", 5}));
+        check(2, PlayFab().UpdatePlayerStatistics({{{"GamesWon", 1}}}));
+    }
 }
 
 }  // namespace

@@ -188,6 +188,41 @@ TEST_F(PlayFab, APushWhoseAnswerIsLostCountsOnce) {
     EXPECT_EQ(ServerGems(), 60);
 }
 
+TEST_F(PlayFab, WhatANewTitleKeepsFromGameClientsIsLoggedOnceAndWaits) {
+    // A new title's API features, which the content stands for until the next change of its files.
+    const auto setTitle = [](const char* features) {
+        Services().embedded.database.Run(
+            "UPDATE content SET value = ? WHERE folder = '' AND key = 'playfab/title'",
+            Format(R"({{"PrimaryCatalog": "Main", "Currencies": ["GE"], "ApiFeatures": {0}}})", features));
+    };
+    setTitle("{}");
+    LogIn();
+    for (int game = 0; game < 2; ++game) {
+        PlayGame(true);
+        Stats().Save(true);
+        Wallet().AddToCurrency("GE", 10, true);
+        Pass(0.5);
+    }
+    EXPECT_EQ(TimesLogged("Playfab Call Started: AddVitualCurrency"), 1);
+    EXPECT_EQ(TimesLogged("Playfab Call Started: UpdatePlayerStatistics"), 1);
+    for (const char* setting : {"AllowClientToAddVirtualCurrency", "AllowClientToPostPlayerStatistics"}) {
+        EXPECT_EQ(TimesLogged(Format("the title's API features must allow it ({0})", setting)), 1) << setting;
+    }
+    EXPECT_EQ(Gems().amountUnsynced, 70);
+    EXPECT_THAT(Gems().unansweredPushes, IsEmpty());
+    EXPECT_EQ(ServerGems(), 0);
+
+    setTitle(R"({"AllowClientToAddVirtualCurrency": true, "AllowClientToPostPlayerStatistics": true})");
+    Reopen();
+    LogIn();
+    Stats().Save(true);
+    Wallet().Save(true);
+    Pass(0.5);
+    EXPECT_EQ(ServerGems(), 70);
+    EXPECT_TRUE(Wallet().IsSynced());
+    EXPECT_EQ(ServerStatistics()["GamesWon"], 2);
+}
+
 TEST_F(PlayFab, GemsGrantedOnTheServerArriveAtStartUp) {
     LogIn();
     Await(Services().playFab.AddUserVirtualCurrency({"GE", 30}));

@@ -1,4 +1,5 @@
 #include "backend/firebase/firestore_value.h"
+#include "foundation/files/rijndael_managed_encryption.h"
 #include "foundation/tutorial/onboarding_config_firestore.h"
 #include "platform/io/web.h"
 #include "player/firebase/crashlytics_controller.h"
@@ -53,6 +54,23 @@ TEST_F(Firebase, SignsInToBothProjectsAndLogsNoToken) {
     EXPECT_EQ(TimesLogged("AuthStateChanged Signed in " + Services().game.auth.CurrentUser()->userId), 1);
     EXPECT_EQ(TimesLogged("Login: succesfull"), 1);
     EXPECT_EQ(TimesLogged(Await(Services().game.auth.IdToken())), 0);
+}
+
+TEST_F(Firebase, TwoStartsOnOneDataFolderMakeOneUserInEachProject) {
+    StartService<NV_FirebaseAuthController>();
+    const std::string user = Services().game.auth.CurrentUser()->userId;
+    Reopen();
+    StartService<NV_FirebaseAuthController>();
+    EXPECT_EQ(Services().game.auth.CurrentUser()->userId, user);
+    EXPECT_EQ(TimesLogged("Login: succesfull"), 1);
+    for (const char* project : {"game", "norvik"}) EXPECT_EQ(Services().embedded.FirebaseUserCount(project), 1);
+
+    const std::string kept = Files::Read(FileOf("firebase-default-user"));
+    const std::string token =
+        ParseJson(RijndaelManagedEncryption::DecryptRijndael(kept, RijndaelManagedEncryption::FileSalt()))
+            .at("refreshToken");
+    EXPECT_FALSE(Contains(kept, token));
+    EXPECT_EQ(TimesLogged(token), 0);
 }
 
 TEST_F(Firebase, EitherSignInMayFail) {

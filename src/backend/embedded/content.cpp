@@ -98,6 +98,7 @@ void CreateTables(Database& database) {
         CREATE TABLE IF NOT EXISTS consent_subjects (id PRIMARY KEY, subject) WITHOUT ROWID;
         CREATE TABLE IF NOT EXISTS consent_records (id INTEGER PRIMARY KEY, subject_id, record);
         CREATE TABLE IF NOT EXISTS journal (id INTEGER PRIMARY KEY, service, kind, name, details);
+        CREATE TABLE IF NOT EXISTS auth_users (refresh_digest PRIMARY KEY, project, user_id) WITHOUT ROWID;
     )");
 }
 

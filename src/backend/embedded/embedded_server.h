@@ -34,6 +34,9 @@ public:
     Database database;
     Journal journal{database};
 
+    /// How many anonymous users a Firebase project has.
+    int FirebaseUserCount(std::string_view project) { return auth.UserCount(project); }
+
     /// Where geolocation finds the device: "CC" or "CC-RR".
     std::string region = "US";
 
@@ -45,7 +48,7 @@ private:
 
     PlayFabServer playFab{database, journal};
     ConsentServer consent{database, journal};
-    AuthServer auth;
+    AuthServer auth{database};
     FileServer files;
 };
 

@@ -85,9 +85,28 @@ Json PlayFabServer::Dispatch(Call& call) {
     const std::string name = call.IsPost() && call.Take({"Client"}) ? call.TakeSegment() : "";
     if (name == "LoginWithCustomID") return Login(call.Body());
     for (const auto& [operationName, operation] : Operations) {
-        if (name == operationName) return (this->*operation)(Authenticate(call), call.Body());
+        if (name != operationName) continue;
+        const std::string player = Authenticate(call);
+        RequireClientAccess(name);
+        return (this->*operation)(player, call.Body());
     }
     Refuse(PlayFabErrorCode::APINotFound, "There is no such call");
+}
+
+void PlayFabServer::RequireClientAccess(std::string_view name) {
+    // The title's API features, all off on a new title, as on the service.
+    static constexpr std::pair<std::string_view, const char*> Features[] = {
+        {"AddUserVirtualCurrency", "AllowClientToAddVirtualCurrency"},
+        {"SubtractUserVirtualCurrency", "AllowClientToSubtractVirtualCurrency"},
+        {"UpdatePlayerStatistics", "AllowClientToPostPlayerStatistics"},
+    };
+    const auto feature = std::ranges::find(Features, name, &std::pair<std::string_view, const char*>::first);
+    if (feature == std::end(Features)) return;
+    const Json features = FieldOr(ContentFile(database, "playfab/title"), "ApiFeatures", Json::object());
+    if (!FieldOr(features, feature->second, false)) {
+        Refuse(PlayFabErrorCode::APINotEnabledForGameClientAccess,
+               fmt::format("The title does not let game clients call {}; its API features must allow it", name));
+    }
 }
 
 std::string PlayFabServer::Authenticate(const Call& call) const {

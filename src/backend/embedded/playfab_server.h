@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/embedded/call.h"
@@ -31,6 +32,8 @@ private:
 
     Json Dispatch(Call& call);
     std::string Authenticate(const Call& call) const;
+    /// Refuses a call that the title's API features keep from game clients.
+    void RequireClientAccess(std::string_view name);
 
     Json Login(const Json& request);
     Json GetPlayerProfile(Player player, const Json& request);

@@ -16,7 +16,9 @@ std::string InstallationIdFor(const FirebaseProject& project) {
 
 }  // namespace
 
-FirebaseApp::FirebaseApp(std::string name, const FirebaseProject& project)
-    : installationId(InstallationIdFor(project)), auth(std::move(name), project), firestore(project, auth) {}
+FirebaseApp::FirebaseApp(std::string name, const FirebaseProject& project, SecretFile refreshTokenFile)
+    : installationId(InstallationIdFor(project)),
+      auth(std::move(name), project, std::move(refreshTokenFile)),
+      firestore(project, auth) {}
 
 }  // namespace Backend

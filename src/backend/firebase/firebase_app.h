@@ -9,7 +9,8 @@ namespace Backend {
 
 /// The app's connection to one Firebase project.
 struct FirebaseApp {
-    FirebaseApp(std::string name, const FirebaseProject& project);
+    /// The user's refresh token is kept in `refreshTokenFile`.
+    FirebaseApp(std::string name, const FirebaseProject& project, SecretFile refreshTokenFile = {});
 
     /// Names this installation to this project, and is the same in every run.
     std::string installationId;

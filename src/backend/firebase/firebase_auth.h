@@ -6,6 +6,7 @@
 
 #include "backend/endpoints.h"
 #include "backend/firebase/firebase_error.h"
+#include "backend/secret_file.h"
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
 #include "platform/core/task.h"
@@ -30,10 +31,12 @@ struct FirebaseUser : FirebaseUserInfo {
     bool operator==(const FirebaseUser&) const = default;
 };
 
-/// Anonymous sign-in to one Firebase project. Tokens live only in memory, so each run is a new user.
+/// Anonymous sign-in to one Firebase project. An installation keeps its user from run to run: the refresh token is
+/// kept in `refreshTokenFile`, renewed at the next start, and a new user is signed up only when the service refuses it.
+/// The ID token lives only in memory.
 class FirebaseAuth : public Owner {
 public:
-    FirebaseAuth(std::string appName, FirebaseProject project);
+    FirebaseAuth(std::string appName, FirebaseProject project, SecretFile refreshTokenFile = {});
 
     const std::string& AppName() const { return appName; }
     const std::optional<FirebaseUser>& CurrentUser() const { return user; }
@@ -54,12 +57,14 @@ public:
 private:
     struct Grant;
 
+    Task<> Authenticate();
     Task<> SignUp();
     Task<> Refresh();
     void Adopt(Grant grant);
 
     std::string appName;
     FirebaseProject project;
+    SecretFile refreshTokenFile;
     std::optional<FirebaseUser> user;
     std::string idToken;
     std::string refreshToken;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/json.h"
+#include "platform/core/strings.h"
 
 namespace Backend::FirebaseRequest {
 namespace {
@@ -47,6 +48,24 @@ WebRequest Post(std::string url, const Json& body) {
             .body = ToText(body),
             .timeout = TimeoutSeconds,
             .redirectLimit = 0};
+}
+
+WebRequest PostForm(std::string url, const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", UrlEscape(name), UrlEscape(value));
+    }
+    return {.method = "POST",
+            .url = std::move(url),
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .body = std::move(body),
+            .timeout = TimeoutSeconds,
+            .redirectLimit = 0};
+}
+
+WebRequest WithKeyParameter(WebRequest request, const std::string& apiKey) {
+    request.url += fmt::format("{}key={}", Contains(request.url, "?") ? "&" : "?", UrlEscape(apiKey));
+    return request;
 }
 
 WebRequest WithKey(WebRequest request, const std::string& apiKey) {

@@ -23,6 +23,7 @@ enum class PlayFabErrorCode {
     InvalidVirtualCurrency = 1051,
     NameNotAvailable = 1058,
     NotAuthenticated = 1074,
+    APINotEnabledForGameClientAccess = 1082,  ///< the title's API features keep this call from game clients
     InvalidSessionTicket = 1100,
     InternalServerError = 1110,
     ServiceUnavailable = 1123,

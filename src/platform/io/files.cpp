@@ -80,13 +80,17 @@ std::string Files::ReadText(const Path& file, std::size_t maxBytes) {
     return text;
 }
 
-void Files::Write(const Path& file, std::string_view content) {
+void Files::Write(const Path& file, std::string_view content, Access access) {
     if (file.has_parent_path()) CreateFolder(file.parent_path());
     const Path temporary = Path(file).replace_filename("." + file.filename().string() + ".tmp");
-    const FileDescriptor output(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const FileDescriptor output(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!output.IsOpen()) Fail("write", file, LastError());
 
-    std::error_code error = WriteAll(output, content);
+    // A temporary file left by an earlier failure keeps its mode when it is opened again.
+    std::error_code error;
+    if (access == Access::OwnerOnly && fchmod(output.Number(), mode) != 0) error = LastError();
+    if (!error) error = WriteAll(output, content);
     if (!error) fs::rename(temporary, file, error);
     if (!error) return;
     unlink(temporary.c_str());

@@ -31,8 +31,11 @@ std::string Read(const Path& file, std::size_t maxBytes = DefaultMaxBytes);
 /// Like Read, without a leading byte-order mark.
 std::string ReadText(const Path& file, std::size_t maxBytes = DefaultMaxBytes);
 
+/// Who may read a file that is written.
+enum class Access { Shared, OwnerOnly };
+
 /// Replaces the file in one step, so that a crash leaves the old content or the new. Creates missing folders.
-void Write(const Path& file, std::string_view content);
+void Write(const Path& file, std::string_view content, Access access = Access::Shared);
 
 /// Tells whether there was such a file.
 bool Delete(const Path& file);

@@ -1,6 +1,7 @@
 #include "player/playfab/playfab_syncer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/core/json.h"
 #include "player/playfab/playfab_call.h"
@@ -21,9 +22,59 @@ struct Pushes {
     bool playerData = false;
     bool displayName = false;
     int walletPushesEnded = 0;
+    /// The calls that the title keeps from game clients, with its refusal.
+    std::map<Method, Backend::PlayFabError> refusedByTitle;
 };
 
 Static<Pushes> pushes;
+
+// A new PlayFab title keeps game clients from changing their own balances and posting their own statistics until its
+// API features allow it, and those do not change while the app runs. So a call that the title refuses is logged once,
+// with the setting that would allow it, and is not sent again in this run: what it would have delivered stays unsynced,
+// as in an outage, and goes with a push of a later run.
+
+struct TitleFeature {
+    Method method;
+    const char* call;
+    const char* setting;
+};
+
+constexpr TitleFeature TitleFeatures[] = {
+    {Method::AddVitualCurrency, "AddUserVirtualCurrency", "AllowClientToAddVirtualCurrency"},
+    {Method::SubtractVirtualCurrency, "SubtractUserVirtualCurrency", "AllowClientToSubtractVirtualCurrency"},
+    {Method::UpdatePlayerStatistics, "UpdatePlayerStatistics", "AllowClientToPostPlayerStatistics"},
+};
+
+bool IsRefusalByTitle(const PlayfabOperationErrorException& error) {
+    return error.playfabError.error == Backend::PlayFabErrorCode::APINotEnabledForGameClientAccess;
+}
+
+/// Fails as the title did, without asking it again.
+void ThrowIfRefusedByTitle(Method method) {
+    const auto refused = pushes->refusedByTitle.find(method);
+    if (refused != pushes->refusedByTitle.end()) throw PlayfabOperationErrorException(refused->second);
+}
+
+void NoteRefusalByTitle(Method method, const Backend::PlayFabError& error) {
+    if (!pushes->refusedByTitle.emplace(method, error).second) return;
+    const auto feature = std::ranges::find(TitleFeatures, method, &TitleFeature::method);
+    if (feature == std::end(TitleFeatures)) return;
+    Debug::LogError(
+        Format("PlayFab refuses {0} from game clients: the title's API features must allow it ({1}). Until "
+               "then, and for the rest of this run, what it would send waits unsynced.",
+               feature->call, feature->setting));
+}
+
+template <class Result, class Request>
+Task<Result> CallUnlessRefusedByTitle(Method method, PlayfabUtils::PlayfabTask<Result, Request> task, Request request) {
+    ThrowIfRefusedByTitle(method);
+    try {
+        co_return co_await PlayfabUtils::PlayfabCall(method, task, std::move(request));
+    } catch (const PlayfabOperationErrorException& error) {
+        if (IsRefusalByTitle(error)) NoteRefusalByTitle(method, error.playfabError);
+        throw;
+    }
+}
 
 /// Holds the flag up from before the push starts until it ends. A failure has been logged where it happened.
 Task<> Run(bool Pushes::* flag, bool silent, std::function<Task<>()> push) {
@@ -35,13 +86,19 @@ Task<> Run(bool Pushes::* flag, bool silent, std::function<Task<>()> push) {
     }
 }
 
+Method ChangeMethod(int change) {
+    return change > 0 ? Method::AddVitualCurrency : Method::SubtractVirtualCurrency;
+}
+
 Task<Backend::ModifyUserVirtualCurrencyResult> ChangeBalance(const std::string& shortCode, int change) {
     if (change > 0) {
-        return PlayfabUtils::PlayfabCall(Method::AddVitualCurrency, &PlayFabClient::AddUserVirtualCurrency,
-                                         {.VirtualCurrency = shortCode, .Amount = change});
+        return CallUnlessRefusedByTitle(
+            ChangeMethod(change), &PlayFabClient::AddUserVirtualCurrency,
+            Backend::AddUserVirtualCurrencyRequest{.VirtualCurrency = shortCode, .Amount = change});
     }
-    return PlayfabUtils::PlayfabCall(Method::SubtractVirtualCurrency, &PlayFabClient::SubtractUserVirtualCurrency,
-                                     {.VirtualCurrency = shortCode, .Amount = -change});
+    return CallUnlessRefusedByTitle(
+        ChangeMethod(change), &PlayFabClient::SubtractUserVirtualCurrency,
+        Backend::SubtractUserVirtualCurrencyRequest{.VirtualCurrency = shortCode, .Amount = -change});
 }
 
 Task<> PushWallet(bool forceSync) {
@@ -89,6 +146,7 @@ std::string TextOf(const std::vector<StatisticUpdate>& updates) {
 }
 
 Task<> PushStatistics(std::vector<std::string> names) {
+    ThrowIfRefusedByTitle(Method::UpdatePlayerStatistics);
     if (!co_await PlayfabUtils::PrepareToPushProgress(Method::UpdatePlayerStatistics)) co_return;
 
     std::vector<UserStatistic*> statistics;
@@ -99,8 +157,8 @@ Task<> PushStatistics(std::vector<std::string> names) {
     if (updates.empty()) co_return;
 
     Debug::Log("Syncing Leaderboards:" + TextOf(updates));
-    co_await PlayfabUtils::PlayfabCall(Method::UpdatePlayerStatistics, &PlayFabClient::UpdatePlayerStatistics,
-                                       {.Statistics = updates});
+    co_await CallUnlessRefusedByTitle(Method::UpdatePlayerStatistics, &PlayFabClient::UpdatePlayerStatistics,
+                                      Backend::UpdatePlayerStatisticsRequest{.Statistics = updates});
     for (UserStatistic* statistic : statistics) MarkSynced(*statistic, updates);
     UserData::userStats().Save(true);
 }
@@ -149,12 +207,23 @@ Task<> PlayfabSyncer::SyncWallet(bool silent, bool forceSync) {
 Task<bool> PlayfabSyncer::SyncCurrency(VirtualCurrency* currency) {
     if (currency->synced()) co_return false;
     const int change = currency->amountUnsynced;
+    ThrowIfRefusedByTitle(ChangeMethod(change));
     const bool isRepeat = std::ranges::count(currency->unansweredPushes, change) > 0;
     if (!isRepeat) {
         currency->unansweredPushes.push_back(change);
         UserData::wallet().Save();
     }
-    const auto result = co_await ChangeBalance(currency->shortCode, change);
+    Backend::ModifyUserVirtualCurrencyResult result;
+    try {
+        result = co_await ChangeBalance(currency->shortCode, change);
+    } catch (const PlayfabOperationErrorException& error) {
+        // A refusal is an answer: the server has certainly not applied it.
+        if (!isRepeat && IsRefusalByTitle(error)) {
+            std::erase(currency->unansweredPushes, change);
+            UserData::wallet().Save();
+        }
+        throw;
+    }
     if (!isRepeat) std::erase(currency->unansweredPushes, change);
     currency->amountUnsynced -= result.BalanceChange;
     UserData::CheckWalletAgainstPlayfabCurrentValue(*currency, result.Balance);
