@@ -9,8 +9,10 @@
 
 namespace Norvik {
 
+/// Before anything is offered, a game that is over but was left unpaid or uncounted is settled.
 void NorvikAdapter::OnMainStateFirstTime() {
     if (!std::exchange(firstTimeOnMainState, false)) return;
+    CompleteDecidedGame();
     OnVCAmountChangedEvent->RaiseCatching(
         [this](const std::exception& error) { Debug::LogCustomError(error.what(), Debug::LogCategory::GAME, this); },
         GetMainCurrency(), 0);

@@ -105,9 +105,10 @@ TEST_F(KillTest, DuringPlayTheGameContinues) {
 
 /// The end of a match saves the statistics with its count, then the wallet with its reward, then the preferences, in
 /// which it stops being pending; a restored match pays before it counts. A kill between two of those leaves the later
-/// files as they were, which putting back their earlier versions does, and the next start restores the finished
-/// match: counted once, and rewarded once. The files are taken as the reward comes, before the wallet saves it, or
-/// as the match begins; the back end is out of reach meanwhile, as it would be for what a kill kept from it.
+/// files as they were, which putting back their earlier versions does, and the next start completes the finished
+/// match, which is not continued: counted once, and rewarded once. The files are taken as the reward comes, before the
+/// wallet saves it, or as the match begins; the back end is out of reach meanwhile, as it would be for what a kill kept
+/// from it.
 TEST_F(KillTest, AtTheEndOfAMatchItIsCountedAndRewardedOnce) {
     using enum Norvik::UserGameStatisticType;
     enum class Moment { Begun, Rewarded };
@@ -151,7 +152,7 @@ TEST_F(KillTest, AtTheEndOfAMatchItIsCountedAndRewardedOnce) {
         for (int start = 0; start < 2; ++start) {
             if (start > 0) Restart();
             Run("online on\nwait 1");
-            if (start == 0) EXPECT_EQ(Scenes::ActiveName(), "GamePlay") << killed;
+            EXPECT_EQ(Scenes::ActiveName(), "Home") << killed;
             const auto& statistics = Norvik::UserData::userStats();
             EXPECT_EQ(statistics.GetStatValue(GamesPlayed), 1) << killed;
             EXPECT_EQ(statistics.GetStatValue(GamesWon), 1) << killed;
