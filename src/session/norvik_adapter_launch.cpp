@@ -6,6 +6,7 @@
 #include "foundation/states/state_manager.h"
 #include "monetization/ads/ad_controller.h"
 #include "session/norvik_adapter.h"
+#include "session/online/online_multiplayer_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 
 namespace Norvik {
@@ -71,7 +72,9 @@ void NorvikAdapter::StartPaidOnlineGame(const MainMenuGameButton& button) {
     StartNewGame({false, button.gameType, IndexOf(button), button.optionalParameters});
 }
 
+/// An online game that is under way ends first, while the launch is still its own.
 void NorvikAdapter::StartNewGame(LaunchedGameInfo game) {
+    NV_OnlineMultiplayerController::instance().EndRunningGame();
     launchedGame = std::move(game);
     ClearGameState();
     StartGameScene(true, InterstitialPlacement::I2);
