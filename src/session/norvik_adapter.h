@@ -182,6 +182,8 @@ private:
     /// Once a game is decided, and again when a video adds to its reward.
     void SaveWholeReward(std::optional<int> game, int gems);
     void PayGameReward(int gems, std::optional<int> game);
+    /// Makes the saved game pending again when the preferences that said so were lost.
+    static void RecoverPendingGame();
     /// Pays and counts a pending game that was decided, left before it was completed, and restored no more.
     void CompleteDecidedGame();
     void OnEnabled() override;

@@ -144,6 +144,19 @@ void NorvikAdapter::OnFinishedGameRestored(bool won) {
     PayGameReward(Preferences::GetInt(PENDING_REWARD_KEY, base), game);
 }
 
+/// The preferences hold the pending flags, and a damaged file loses them while the saved game survives. The saved game
+/// is that of the one mode whose games are continued.
+void NorvikAdapter::RecoverPendingGame() {
+    if (!Preferences::WasReplaced() || GetFirstGameModeInProgress() >= 0) return;
+    const std::optional<CurrentGameState> saved = ReadSavedGame();
+    if (!saved || IsDecided(*saved)) return;
+    const auto& modes = NV_GameSettings::gameButtons();
+    const auto continued = std::ranges::find_if(modes, [](const MainMenuGameButton& mode) {
+        return !mode.isContinue && mode.gameType != GameStartedType::Online;
+    });
+    if (continued != modes.end()) SetPending(static_cast<int>(continued - modes.begin()), true);
+}
+
 void NorvikAdapter::CompleteDecidedGame() {
     const int mode = GetFirstGameModeInProgress();
     if (mode < 0) return;

@@ -110,5 +110,24 @@ TEST_F(PendingGameTest, AMatchWhoseRewardTheStatisticsCountedIsNotPaidTwice) {
     ExpectPaidAndCounted(10);
 }
 
+/// The preferences hold which game is under way; the saved game survives their loss, and so it is continued.
+TEST_F(PendingGameTest, AGameUnderWayOutlivesDamagedPreferences) {
+    for (const char* damaged : {"", "{\"GameModePending_0\": 1, \"Game", "\x7f\x01garbage", "[1, 2]"}) {
+        Renew();
+        Run("tap PlayComputer\ntap NewGame\nuntil GamePlay\nwait 5\ntap Menu\ntap MenuHome\nuntil PlayComputer");
+        ASSERT_TRUE(NorvikAdapter::GameModeHasPendingState(Computer));
+        StartWith({{"preferences.json", damaged}}, "GamePlay");
+        EXPECT_TRUE(NorvikAdapter::GameModeHasPendingState(Computer)) << damaged;
+        EXPECT_TRUE(Facade().launchedGame.isContinue) << damaged;
+        EXPECT_EQ(Count(Statistic::GamesStarted), 1) << damaged;
+    }
+
+    // One that is over is not.
+    Renew();
+    PreparedGame{.state = RoundState::RoundOver, .totals = {104, 30}}.SaveIn(folder);
+    StartWith({{"preferences.json", ""}});
+    EXPECT_FALSE(NorvikAdapter::GameModeHasPendingState(Computer));
+}
+
 }  // namespace
 }  // namespace Norvik
