@@ -85,7 +85,7 @@ public:
     /// The launched mode is no longer pending.
     void ClearGameState();
     /// The number of the launched mode's pending game, by which the statistics and the wallet know whether they have
-    /// counted and rewarded it. Absent when the mode is not pending, or its game began in an earlier version.
+    /// counted and rewarded it. Absent when the mode is not pending.
     std::optional<int> PendingGame() const;
 
     /// False when no mode is in progress.
@@ -178,7 +178,14 @@ public:
 private:
     /// `game` is the pending game whose reward `gems` is.
     void CompleteEndAnimation(int gems, std::optional<int> game = std::nullopt);
+    static bool IsRewarded(int game);
+    /// Once a game is decided, and again when a video adds to its reward.
+    void SaveWholeReward(std::optional<int> game, int gems);
     void PayGameReward(int gems, std::optional<int> game);
+    /// Makes the saved game pending again when the preferences that said so were lost.
+    static void RecoverPendingGame();
+    /// Pays and counts a pending game that was decided, left before it was completed, and restored no more.
+    void CompleteDecidedGame();
     void OnEnabled() override;
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
@@ -197,8 +204,6 @@ private:
     bool firstTimeOnMainState = true;
     bool firstTimeOnMainScene = true;
     int roundsStartedSinceGameStart = 0;
-    /// A game that was left during its end animation is paid all the same, and must not be again when it is restored.
-    bool gameRewardPaid = false;
     /// The game whose end the end animation's event reports while its reward is yet to be credited.
     std::optional<int> gameAwaitingReward;
     Task<> scheduledFirestoreUpdate;

@@ -9,8 +9,12 @@
 
 namespace Norvik {
 
+/// Before anything is offered, the pending game is known again, and one that is over but was left unpaid or uncounted
+/// is settled.
 void NorvikAdapter::OnMainStateFirstTime() {
     if (!std::exchange(firstTimeOnMainState, false)) return;
+    RecoverPendingGame();
+    CompleteDecidedGame();
     OnVCAmountChangedEvent->RaiseCatching(
         [this](const std::exception& error) { Debug::LogCustomError(error.what(), Debug::LogCategory::GAME, this); },
         GetMainCurrency(), 0);

@@ -11,7 +11,6 @@ namespace Norvik {
 
 void NorvikAdapter::OnNewGameStarted(const std::string& gameTypeStr) {
     roundsStartedSinceGameStart = 0;
-    gameRewardPaid = false;
     gameAwaitingReward.reset();
     userStatistics().NewGameStarted(launchedGame.gameType, gameTypeStr);
 }
@@ -39,37 +38,6 @@ void NorvikAdapter::OnGameAborted(const std::string& gameTypeStr, std::optional<
     userStatistics().GameAborted(launchedGame.gameType, gameTypeStr, roundId, score);
 }
 
-/// A numbered game stays pending until it is counted and its reward credited, so that a kill in between restores it
-/// and the next start completes it; its number keeps either from happening twice. A game of an earlier version stops
-/// being pending first.
-void NorvikAdapter::OnGameCompleted(const std::string& gameTypeStr, int roundId, int score, int durationSeconds,
-                                    bool won) {
-    const std::optional<int> game = PendingGame();
-    if (!game) ClearGameState();
-    if (!game || userStatistics().countedGame != game) {
-        userStatistics().GameCompleted(launchedGame.gameType, launchedGame.gameModeIndex, gameTypeStr, roundId, score,
-                                       durationSeconds, won, game);
-    }
-    if (game && gameAwaitingReward != game) ClearGameState();
-}
-
-/// Its completion, which follows, ends its pending state.
-void NorvikAdapter::OnFinishedGameRestored(bool won) {
-    if (!GameModeHasPendingState(launchedGame.gameModeIndex)) return;
-    gameAwaitingReward.reset();
-    const std::optional<int> game = PendingGame();
-    if (!game) ClearGameState();
-    const bool paid = game ? wallet().rewardedGame == game : gameRewardPaid;
-    const int gems = NV_RewardController::instance().GetBaseRewardAmount(launchedGame.gameType, won);
-    if (gems > 0 && !paid) PayGameReward(gems, game);
-}
-
-void NorvikAdapter::PayGameReward(int gems, std::optional<int> game) {
-    gameRewardPaid = true;
-    if (game) wallet().rewardedGame = game;  // saved with the credit
-    AddGems(gems, NV_GemReceiveReason::Won);
-}
-
 void NorvikAdapter::StartNewRound(std::function<void()> onNewRoundStarted) {
     if (++roundsStartedSinceGameStart > 1) {
         NV_AdController::instance().RequestInterstitial(InterstitialPlacement::I4, std::move(onNewRoundStarted));
@@ -94,10 +62,14 @@ Task<> NorvikAdapter::RequestEndAnimation(bool isEndGame, std::optional<bool> is
     // The base reward is due whatever becomes of the animations, and belongs to this game whatever starts meanwhile.
     int gems = isEndGame ? rewards.GetBaseRewardAmount(gameType, isWon) : 0;
     const std::optional<int> game = isEndGame ? PendingGame() : std::nullopt;
+    SaveWholeReward(game, gems);
     try {
         co_await AnimationController::instance().PlayEndAnimation(
             AnimTypeOf(isWon.value_or(true), isEndGame), std::move(customContent), std::move(customContentAdditional));
-        if (isEndGame) gems = co_await rewards.RewardPlayer(gameType, isWon);
+        if (isEndGame) {
+            gems = co_await rewards.RewardPlayer(gameType, isWon,
+                                                 Guarded([this, game](int whole) { SaveWholeReward(game, whole); }));
+        }
     } catch (const std::exception& error) {
         Debug::LogException(error, ExceptionSource::NV);
     }

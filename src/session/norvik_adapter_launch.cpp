@@ -5,18 +5,12 @@
 #include "foundation/states/main_states.h"
 #include "foundation/states/state_manager.h"
 #include "monetization/ads/ad_controller.h"
-#include "platform/io/preferences.h"
-#include "player/records/user_wallet.h"
-#include "player/statistics/user_statistics.h"
 #include "session/norvik_adapter.h"
+#include "session/online/online_multiplayer_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 
 namespace Norvik {
 namespace {
-
-constexpr std::string_view GAME_PENDING_MODE_INDEX_PREFIX = "GameModePending";
-/// The number of the game that is pending, written before its mode becomes pending.
-constexpr std::string_view PENDING_GAME_KEY = "GameModePendingGame";
 
 int ModeCount() {
     return static_cast<int>(NV_GameSettings::gameButtons().size());
@@ -40,39 +34,11 @@ std::vector<MainMenuGameButton> PlayableModes() {
     return modes;
 }
 
-/// Above every number that the preferences, the statistics or the wallet hold, so that a game is not taken for one
-/// of those even when the preferences were lost.
-int NextGameNumber() {
-    const auto latest = [](std::optional<int> number) { return number.value_or(0); };
-    return std::max({Preferences::GetInt(PENDING_GAME_KEY), latest(NorvikAdapter::userStatistics().countedGame),
-                     latest(NorvikAdapter::wallet().rewardedGame)}) +
-           1;
-}
-
-void SetPending(int modeIndex, bool pending) {
-    if (NorvikAdapter::GameModeHasPendingState(modeIndex) == pending) return;
-    if (pending) Preferences::SetInt(PENDING_GAME_KEY, NextGameNumber());
-    Preferences::SetInt(NorvikAdapter::GetGameModePendingAlias(modeIndex), pending ? 1 : 0);
-}
-
 void EnterGameplay() {
     StateManager::instance().SetState<GameplayState>(true);
 }
 
 }  // namespace
-
-std::string NorvikAdapter::GetGameModePendingAlias(int modeIndex) {
-    return Concat(GAME_PENDING_MODE_INDEX_PREFIX, '_', modeIndex);
-}
-
-bool NorvikAdapter::GameModeHasPendingState(int modeIndex) {
-    return Preferences::GetInt(GetGameModePendingAlias(modeIndex)) == 1;
-}
-
-std::optional<int> NorvikAdapter::PendingGame() const {
-    if (!GameModeHasPendingState(launchedGame.gameModeIndex) || !Preferences::HasKey(PENDING_GAME_KEY)) return {};
-    return Preferences::GetInt(PENDING_GAME_KEY);
-}
 
 int NorvikAdapter::GetFirstGameModeInProgress() {
     for (int index = 0; index < ModeCount(); ++index) {
@@ -81,18 +47,6 @@ int NorvikAdapter::GetFirstGameModeInProgress() {
             return index;
     }
     return -1;
-}
-
-void NorvikAdapter::ClearGameState() {
-    SetPending(launchedGame.gameModeIndex, false);
-}
-
-/// All modes share one saved file, and an online game is never continued.
-void NorvikAdapter::GameStateSaved() {
-    for (int index = 0; index < ModeCount(); ++index) {
-        if (index != launchedGame.gameModeIndex) SetPending(index, false);
-    }
-    SetPending(launchedGame.gameModeIndex, launchedGame.gameType != GameStartedType::Online);
 }
 
 bool NorvikAdapter::ContinueFirstGameModeInProgress() {
@@ -118,7 +72,9 @@ void NorvikAdapter::StartPaidOnlineGame(const MainMenuGameButton& button) {
     StartNewGame({false, button.gameType, IndexOf(button), button.optionalParameters});
 }
 
+/// An online game that is under way ends first, while the launch is still its own.
 void NorvikAdapter::StartNewGame(LaunchedGameInfo game) {
+    NV_OnlineMultiplayerController::instance().EndRunningGame();
     launchedGame = std::move(game);
     ClearGameState();
     StartGameScene(true, InterstitialPlacement::I2);

@@ -29,10 +29,12 @@ int NV_RewardController::GetBaseRewardAmount(GameStartedType type, std::optional
     return *isWon ? online.WinGemAmount : online.LoseGemAmount;
 }
 
-Task<int> NV_RewardController::RewardPlayer(GameStartedType type, std::optional<bool> isWon) {
+Task<int> NV_RewardController::RewardPlayer(GameStartedType type, std::optional<bool> isWon,
+                                            std::function<void(int)> onEarned) {
     const int base = GetBaseRewardAmount(type, isWon);
     if (base <= 0 || !config.RewardAnimationEnabled) co_return base;
-    co_return co_await AnimationController::instance().PlayWinRewardAnimation(base, GetExtraRewardAmount(type));
+    co_return co_await AnimationController::instance().PlayWinRewardAnimation(base, GetExtraRewardAmount(type),
+                                                                              std::move(onEarned));
 }
 
 }  // namespace Norvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "foundation/services/singleton.h"
@@ -18,8 +19,9 @@ public:
     int GetBaseRewardAmount(GameStartedType type, std::optional<bool> isWon) const;
     int GetExtraRewardAmount(GameStartedType type) const { return GetBaseModeRewardConfig(type).ExtraGemAmount; }
 
-    /// Shows the reward with its offer of extra gems, and answers the gems to award.
-    Task<int> RewardPlayer(GameStartedType type, std::optional<bool> isWon);
+    /// Shows the reward with its offer of extra gems, and answers the gems to award. `onEarned` hears the whole reward
+    /// as soon as the extra gems of a video are earned, long before the player has gone on.
+    Task<int> RewardPlayer(GameStartedType type, std::optional<bool> isWon, std::function<void(int)> onEarned = {});
 
 private:
     void OnRemoteConfigFetched();

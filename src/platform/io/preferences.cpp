@@ -31,6 +31,11 @@ public:
         Save();
     }
 
+    bool WasReplaced() {
+        Values();
+        return replaced;
+    }
+
 private:
     Json& Values() {
         if (file.empty() && DataFolder::IsOpen()) Load();
@@ -46,6 +51,7 @@ private:
             if (!stored.is_object()) throw JsonError("expected an object");
             values = std::move(stored);
         } catch (const std::runtime_error& problem) {
+            replaced = true;
             SetAside(problem.what());
         }
     }
@@ -70,6 +76,7 @@ private:
 
     Path file;
     Json values = Json::object();
+    bool replaced = false;
 };
 
 Static<PreferenceStore> store;
@@ -111,6 +118,9 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 void Preferences::DeleteAll() {
     store->Clear();
+}
+bool Preferences::WasReplaced() {
+    return store->WasReplaced();
 }
 
 }  // namespace Platform

@@ -24,5 +24,8 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
+/// Whether the stored file could not be read, so that this run began from the defaults.
+bool WasReplaced();
+
 }  // namespace Preferences
 }  // namespace Platform

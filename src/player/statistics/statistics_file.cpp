@@ -94,6 +94,7 @@ void to_json(Json& json, const UserStatistics& record) {
     json["modesCompleted"] = record.gameModesCompletedHistory;
     if (!record.walletTotalsCounted.empty()) json["walletTotalsCounted"] = record.walletTotalsCounted;
     if (record.countedGame) json["countedGame"] = *record.countedGame;
+    if (record.rewardedGame) json["rewardedGame"] = *record.rewardedGame;
     json["stats"] = record.stats;  // last, so that no later member makes the object copy it
 }
 
@@ -110,6 +111,7 @@ void from_json(const Json& json, UserStatistics& record) {
     ReadField(json, "modesCompleted", record.gameModesCompletedHistory);
     ReadField(json, "walletTotalsCounted", record.walletTotalsCounted);
     ReadField(json, "countedGame", record.countedGame);
+    ReadField(json, "rewardedGame", record.rewardedGame);
 
     const auto stats = FieldOr(json, "stats", std::vector<UserStatistic>());
     record.stats.assign(stats.begin(), stats.end());

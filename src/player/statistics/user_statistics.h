@@ -135,6 +135,9 @@ public:
     /// The number of the latest pending game that the statistics have counted as completed, which a kill may leave
     /// pending to be restored and completed again. Absent from the files of earlier versions.
     std::optional<int> countedGame;
+    /// The number of the latest pending game whose reward the statistics have counted, saved with that count: the
+    /// wallet's own note of the credit lives in another file, whose save may fail. Absent from earlier files.
+    std::optional<int> rewardedGame;
 
 private:
     friend void to_json(Json& json, const UserStatistics& record);

@@ -5,6 +5,8 @@
 #include "foundation/states/main_states.h"
 #include "foundation/states/scene_controller.h"
 #include "foundation/states/state_manager.h"
+#include "game/dealer.h"
+#include "game/game.h"
 #include "platform/core/json.h"
 #include "platform/core/runtime.h"
 #include "player/user_data.h"
@@ -142,6 +144,19 @@ void NV_OnlineMultiplayerController::CancelMatchmaking() {
 void NV_OnlineMultiplayerController::AbortGame() {
     NorvikAdapter::instance().OnGameAborted("", -1, -1);
     StopOnlineMultiplayer();
+}
+
+/// A match that has begun and is not decided is forfeited: its fee is kept, and the statistics hear of its end.
+void NV_OnlineMultiplayerController::EndRunningGame() {
+    if (!currentState) return;
+    if (Game::HasManager()) {
+        const Game& table = Game::Manager();
+        const Dealer& dealer = table.dealer;
+        if (!dealer.scoreCalculator().CheckIfGameEnded()) {
+            NorvikAdapter::instance().OnGameAborted(table.GameTypeName(), dealer.lastRound(), dealer.playerScore());
+        }
+    }
+    ClearState();
 }
 
 void NV_OnlineMultiplayerController::StopOnlineMultiplayer() {

@@ -54,6 +54,8 @@ public:
     void CancelMatchmaking();
     /// Reports a forfeit, and goes home.
     void AbortGame();
+    /// Ends the online game under way as leaving it by Home does, for a new one that is about to start.
+    void EndRunningGame();
     void StopOnlineMultiplayer();
     /// Calls back if the player may leave, or chooses to. Does nothing while the mode is idle.
     void RequestBackToHome(std::function<void()> callback);

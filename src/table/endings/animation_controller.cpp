@@ -38,9 +38,12 @@ Task<> AnimationController::PlayEndAnimation(AnimType animType, std::string cust
     return PlayOrRemove(Spawn(GetObject(), LoseEndAnimationTemplate), play);
 }
 
-Task<int> AnimationController::PlayWinRewardAnimation(int gemsToReward, int extraGems) {
+Task<int> AnimationController::PlayWinRewardAnimation(int gemsToReward, int extraGems,
+                                                      std::function<void(int)> onEarned) {
     return PlayOrRemove(Spawn(GetObject(), WinRewardAnimationTemplate),
-                        [=](GemRewardAnimation& reward) { return reward.Play(gemsToReward, extraGems); });
+                        [=, onEarned = std::move(onEarned)](GemRewardAnimation& reward) {
+                            return reward.Play(gemsToReward, extraGems, onEarned);
+                        });
 }
 
 View AnimationControllerView(AnimationController& /*controller*/) {

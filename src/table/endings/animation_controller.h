@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/services/singleton_component.h"
@@ -13,8 +14,8 @@ class AnimationController final : public SingletonComponent<AnimationController>
 public:
     /// For a loss, an empty text stands for the usual one.
     Task<> PlayEndAnimation(AnimType animType, std::string customMsg, std::string customMsgAdditional);
-    /// Yields the gems awarded, and credits none.
-    Task<int> PlayWinRewardAnimation(int gemsToReward, int extraGems);
+    /// Yields the gems awarded, and credits none. `onEarned` hears the new total when a video earns the extra gems.
+    Task<int> PlayWinRewardAnimation(int gemsToReward, int extraGems, std::function<void(int)> onEarned = {});
 };
 
 View AnimationControllerView(AnimationController& controller);

@@ -44,7 +44,8 @@ void GemRewardAnimation::OnCreated() {
     ExtraGemButton->onClick.Add(*this, &GemRewardAnimation::OnMultiplyRewardPressed);
 }
 
-Task<int> GemRewardAnimation::Play(int gemsToAward, int extra) {
+Task<int> GemRewardAnimation::Play(int gemsToAward, int extra, std::function<void(int)> earned) {
+    onEarned = std::move(earned);
     gemsToAward = std::min(gemsToAward, VirtualCurrency::Limit);
     gemAwarded += gemsToAward;
     extraGems = std::min(extra, VirtualCurrency::Limit);
@@ -138,6 +139,7 @@ Task<> GemRewardAnimation::OnMultiplyRewardPressed() {
     if (!co_await WatchVideo(extraGems)) co_return SetButtonsInteractable(true);
 
     gemAwarded += extraGems;
+    if (onEarned) onEarned(gemAwarded);
     BonusMessage->SetActive(false);
     const Ref<AlphaGroup> offer = GroupAround(*ExtraGemButton);
     Tween::CancelAll(offer);

@@ -12,8 +12,9 @@ public:
     static constexpr float MIN_DURATION = 0.2F;
     static constexpr float MAX_DURATION = 1.5F;
 
-    /// Yields the gems awarded once the player has gone on, and destroys the object.
-    Task<int> Play(int gemsToAward, int extraGems);
+    /// Yields the gems awarded once the player has gone on, and destroys the object. `onEarned` hears the new total
+    /// as soon as a video has earned the extra gems.
+    Task<int> Play(int gemsToAward, int extraGems, std::function<void(int)> onEarned = {});
     void OnContinuePressed();
     Task<> OnMultiplyRewardPressed();
 
@@ -45,6 +46,7 @@ private:
     int walletGemCount = 0;
     int gemAwarded = 0;
     int extraGems = 0;
+    std::function<void(int)> onEarned;
     bool closed = false;
     float FadeoutDuration = 0;
     /// Of the wallet, which swells with every gem.

@@ -4,7 +4,9 @@
 #include "app/robustness/drive_process.h"
 #include "app/robustness/robustness_test.h"
 #include "backend/services.h"
+#include "drive/prepared_game.h"
 #include "foundation/logging/debug.h"
+#include "platform/io/preferences.h"
 #include "platform/scene/scenes.h"
 #include "player/user_data.h"
 #include "session/norvik_adapter.h"
@@ -105,9 +107,10 @@ TEST_F(KillTest, DuringPlayTheGameContinues) {
 
 /// The end of a match saves the statistics with its count, then the wallet with its reward, then the preferences, in
 /// which it stops being pending; a restored match pays before it counts. A kill between two of those leaves the later
-/// files as they were, which putting back their earlier versions does, and the next start restores the finished
-/// match: counted once, and rewarded once. The files are taken as the reward comes, before the wallet saves it, or
-/// as the match begins; the back end is out of reach meanwhile, as it would be for what a kill kept from it.
+/// files as they were, which putting back their earlier versions does, and the next start completes the finished
+/// match, which is not continued: counted once, and rewarded once. The files are taken as the reward comes, before the
+/// wallet saves it, or as the match begins; the back end is out of reach meanwhile, as it would be for what a kill kept
+/// from it.
 TEST_F(KillTest, AtTheEndOfAMatchItIsCountedAndRewardedOnce) {
     using enum Norvik::UserGameStatisticType;
     enum class Moment { Begun, Rewarded };
@@ -151,13 +154,59 @@ TEST_F(KillTest, AtTheEndOfAMatchItIsCountedAndRewardedOnce) {
         for (int start = 0; start < 2; ++start) {
             if (start > 0) Restart();
             Run("online on\nwait 1");
-            if (start == 0) EXPECT_EQ(Scenes::ActiveName(), "GamePlay") << killed;
+            EXPECT_EQ(Scenes::ActiveName(), "Home") << killed;
             const auto& statistics = Norvik::UserData::userStats();
             EXPECT_EQ(statistics.GetStatValue(GamesPlayed), 1) << killed;
             EXPECT_EQ(statistics.GetStatValue(GamesWon), 1) << killed;
             EXPECT_EQ(statistics.GetStatValue(GemsWon), reward) << killed;
             EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), 50 + reward) << killed;
             EXPECT_FALSE(IsGamePending()) << killed;
+        }
+    }
+}
+
+/// A won match is paid all that it earned at the next start, once, whether the app is killed while its reward is shown
+/// or during the interstitial after a video has earned the extra gems.
+TEST_F(KillTest, DuringTheRewardOfAWonMatchNoGemIsLost) {
+    using enum Norvik::UserGameStatisticType;
+    struct Case {
+        const char* reached;
+        const char* script;
+        int reward;
+    };
+    const Case cases[] = {
+        {"the reward", "until GemReward", 10},
+        {"the interstitial after the video",
+         "until ExtraGems\nwait 2\ntap ExtraGems\nuntil TestVideo\nwait 10\ntap Continue\nuntil TestInterstitial", 20},
+    };
+    for (const auto& [reached, script, reward] : cases) {
+        UseNewDataFolder();
+        Run("config RCNV_AUTO_CONTINUE_THRESHOLD_MINUTES -9999\nconfig RCNV_ADS_ENABLED_AFTER_DAYS []\n"
+            "config RCNV_ADS_PROBA {\"Install\": {\"I1\": 0, \"I2\": 0, \"I3\": 0, \"I4\": 0, \"I5\": 100}}\n"
+            "config RCNV_GAME_REWARD_CONFIG {\"BaseModeRewardConfigs\": [{\"GameType\": \"VsRobot\", "
+            "\"WinGemAmount\": 10, \"ExtraGemAmount\": 10}]}\nuntil PlayComputer");
+        // A knock wins the match.
+        PreparedGame{
+            .user = "AD 2D 3D 7H 7C 7S JC QC KC 8H KS", .opponent = "4S 5S 6S 9D 9H 9C 4D 5D QH KH", .totals = {90, 27}}
+            .SaveIn(data->Root());
+        Preferences::SetInt(Norvik::NorvikAdapter::GetGameModePendingAlias(0), 1);
+        driver.Quit();
+
+        DriveProcess process({"--data-dir", data->Root(), "--seed", std::to_string(random.Next())},
+                             Concat("until GamePlay\nwait 2\ntap Knock\n", script, "\nwatch\nwait 100"));
+        EXPECT_EQ(Progress(process.ReadLine().value_or("nothing was printed")).counts.at("Gems"), 50) << reached;
+        process.Kill();
+        process.RemainingLines();
+
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) Restart();
+            Run("wait 3");
+            EXPECT_EQ(Scenes::ActiveName(), "Home") << reached << ": a match that is over is not continued";
+            const auto& statistics = Norvik::UserData::userStats();
+            EXPECT_EQ(Norvik::UserData::wallet().mainCurrency().amount(), 50 + reward) << reached;
+            EXPECT_EQ(statistics.GetStatValue(GemsWon), reward) << reached;
+            EXPECT_EQ(statistics.GetStatValue(GamesPlayed), 1) << reached;
+            EXPECT_FALSE(IsGamePending()) << reached;
         }
     }
 }

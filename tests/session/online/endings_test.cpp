@@ -86,6 +86,18 @@ TEST_F(OnlineTest, AnotherLaunchEndsTheModeAndItsTimer) {
     Run("until Table/GameSettings\nabsent PlayerTimer\nabsent btnClose");
 }
 
+/// As leaving it by Home does: the first match is forfeited, and its fee kept, before the second begins.
+TEST_F(OnlineTest, ANewMatchPaidForInMidMatchEndsTheOneUnderWay) {
+    BeginPlay();
+    AwaitUsersTurn();
+    Run("tap Restart\ntap RestartSheet/NewGame\ntap FindOpponent\nuntil Matchmaking");
+    EXPECT_EQ(Count(Statistic::GamesAborted), 1);
+    EXPECT_EQ(Gems(), gemsBefore - 2 * Fee);
+    Until("PlayerTimer");
+    EXPECT_EQ(Count(Statistic::GamesStarted), 2);
+    EXPECT_EQ(Count(Statistic::GamesUnfinished), 0);
+}
+
 TEST_F(OnlineTest, AStateThatWasLeftHeedsTheConnectionNoMore) {
     Search();
     const long losses = TimesLogged("Player Disconnected...");
