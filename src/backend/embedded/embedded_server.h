@@ -18,6 +18,10 @@ class EmbeddedServer {
 public:
     /// A damaged file is set aside and started afresh. If no file can be had, the data lasts only for this run.
     EmbeddedServer(const std::filesystem::path& databaseFile, const std::filesystem::path& contentFolder);
+    /// Leaves the file with an empty write-ahead log.
+    ~EmbeddedServer() { database.Checkpoint(); }
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
     /// The first segment of the address's path names the service. Never throws: a failure is an HTTP status.
     WebResponse Answer(const WebRequest& request);
