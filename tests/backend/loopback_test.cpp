@@ -5,10 +5,14 @@
 #include <sys/socket.h>
 
 #include "backend_test.h"
+#include "platform/io/data_folder.h"
 #include "platform/io/file_descriptor.h"
 
 namespace Backend {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// An HTTP server on a loopback port in front of an embedded back end. It works when it is polled.
 class LoopbackServer {
@@ -36,12 +40,14 @@ public:
     EmbeddedServer backend;
     std::string origin;
     bool silent = false;
+    std::vector<WebRequest> received;  ///< every request that arrived whole, oldest first
 
 private:
     struct Connection {
         FileDescriptor socket;
         std::string received;
         std::optional<std::string> unsent;
+        bool continued = false;
     };
 
     /// False once the connection is finished with.
@@ -53,7 +59,9 @@ private:
 
         if (!connection.unsent) {
             const auto request = Parse(connection.received);
+            if (!request && !silent) AllowBody(connection);
             if (!request || silent) return true;
+            received.push_back(*request);
             const WebResponse response = backend.Answer(*request);
             connection.unsent = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                             response.status, response.body.size(), response.body);
@@ -63,6 +71,15 @@ private:
             send(connection.socket.Number(), unsent.data(), std::min(unsent.size(), buffer.size()), MSG_NOSIGNAL);
         if (sent > 0) unsent.erase(0, sent);
         return !unsent.empty();
+    }
+
+    /// Answers a client that waits to be told to send a large body.
+    static void AllowBody(Connection& connection) {
+        const auto headEnd = connection.received.find("\r\n\r\n");
+        if (connection.continued || headEnd == std::string::npos) return;
+        if (!Contains(ToLower(connection.received.substr(0, headEnd)), "expect: 100-continue")) return;
+        constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+        connection.continued = send(connection.socket.Number(), Continue.data(), Continue.size(), MSG_NOSIGNAL) > 0;
     }
 
     /// Nothing until the whole request is there.
@@ -89,7 +106,7 @@ protected:
         setenv("no_proxy", "127.0.0.1", true);
         Content("remote_config/a.json", R"({"KEY": "value"})");
         server.emplace(folder / "remote.sqlite", Package::Root() / "backend");
-        Services::Start({.endpoints = Endpoints::Embedded(server->origin + "/"), .networkWaitPerFrame = 0.001});
+        Restart();
     }
 
     void StepOnce() override {
@@ -97,7 +114,43 @@ protected:
         BackendTest::StepOnce();
     }
 
+    Endpoints Loopback() const { return Endpoints::Embedded(server->origin + "/"); }
+    /// Quits, and starts again on the same data in front of the same server.
+    void Restart(Endpoints endpoints) {
+        Services::Start({.endpoints = std::move(endpoints), .networkWaitPerFrame = 0.001});
+    }
+    void Restart() { Restart(Loopback()); }
+
     std::optional<LoopbackServer> server;
+};
+
+class AmplitudeLoopbackTest : public LoopbackTest {
+protected:
+    static AmplitudeClient& Amplitude() { return Services().amplitude; }
+    static void Init() { Amplitude().Init("", "player"); }
+
+    /// The names of what the server has taken since it was last asked, oldest first.
+    std::vector<std::string> ArrivedAfter(double seconds) {
+        Wait(seconds);
+        std::vector<std::string> names;
+        for (const auto& entry : server->backend.journal.Read(Service::Amplitude)) names.push_back(entry.name);
+        server->backend.journal.Clear();
+        return names;
+    }
+
+    /// The events of each upload that reached the server, whether it took them or not.
+    std::vector<Json> Uploads() const {
+        std::vector<Json> uploads;
+        for (const WebRequest& request : server->received) {
+            if (Contains(request.url, "/amplitude/")) uploads.push_back(ParseJson(request.body).at("events"));
+        }
+        return uploads;
+    }
+    std::vector<std::size_t> UploadSizes() const {
+        std::vector<std::size_t> sizes;
+        for (const Json& events : Uploads()) sizes.push_back(events.size());
+        return sizes;
+    }
 };
 
 TEST_F(LoopbackTest, EveryClientWorksOverSockets) {
@@ -141,6 +194,81 @@ TEST_F(LoopbackTest, ASilentServerTimesOutAndAnAbsentOneRefuses) {
     server->StopListening();
     EXPECT_EQ(FirebaseFailure(Services().remoteConfig.Fetch()), FirebaseErrorCode::Unavailable);
     EXPECT_EQ(PlayFabFailure(PlayFab().LoginWithCustomID({"player", true})).error, PlayFabErrorCode::ConnectionError);
+}
+
+TEST_F(AmplitudeLoopbackTest, TheEventsThatTheServiceRefusesAreTakenOutAndTheRestOfTheirBatchSent) {
+    // As a damaged queue can hold them: no type, no id, no object at all.
+    Json queued = Json::array();
+    for (int i = 0; i < 20; ++i) queued.push_back({{"event_type", fmt::format("e{}", i)}, {"device_id", "device-1"}});
+    queued[2].erase("event_type");
+    queued[9].erase("device_id");
+    queued[15] = "garbled";
+    Files::Write(DataFolder::PathOf("amplitude-queue.json"), ToText(queued));
+    Init();
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i) {
+        if (i != 2 && i != 9 && i != 15) expected.push_back(fmt::format("e{}", i));
+    }
+    EXPECT_EQ(ArrivedAfter(1), expected);
+    EXPECT_THAT(UploadSizes(), ElementsAre(20, 17));
+
+    // A refusal that names no event refuses the batch as a whole, which is not sent again.
+    Endpoints keyless = Loopback();
+    keyless.amplitude.apiKey.clear();
+    Restart(keyless);
+    Amplitude().Init("", "player");
+    Amplitude().LogEvent("unkeyed");
+    EXPECT_THAT(ArrivedAfter(10), IsEmpty());
+    Restart();
+    Init();
+    EXPECT_THAT(ArrivedAfter(1), IsEmpty());
+    EXPECT_THAT(UploadSizes(), ElementsAre(20, 17, 1));
+}
+
+TEST_F(AmplitudeLoopbackTest, ABatchOverTheLimitGoesInHalvesAndAnEventOverItAloneIsDropped) {
+    Init();
+    const std::string large(60'000, 'x');
+    for (int i = 0; i < 20; ++i) Amplitude().LogEvent(fmt::format("e{}", i), {{"text", large}});
+    const std::vector<std::string> arrived = ArrivedAfter(10);
+    ASSERT_EQ(arrived.size(), 20u);
+    EXPECT_EQ(arrived.front(), "e0");
+    EXPECT_EQ(arrived.back(), "e19");
+    EXPECT_THAT(UploadSizes(), ElementsAre(20, 10, 10));
+
+    Amplitude().LogEvent("huge", {{"text", std::string(1'100'000, 'x')}});
+    Amplitude().LogEvent("after");
+    EXPECT_THAT(ArrivedAfter(10), ElementsAre("after"));
+}
+
+TEST_F(AmplitudeLoopbackTest, AThrottledDeviceWaitsHalfAMinuteAndOutagesAreStillRetriedSooner) {
+    Init();
+    Services().faults.Set(Service::Amplitude, Fault::Throttled);
+    Amplitude().LogEvent("throttled");
+    Wait(1);
+    Services().faults.Set(Service::Amplitude, Fault::Up);
+    EXPECT_THAT(ArrivedAfter(20), IsEmpty());
+    EXPECT_THAT(ArrivedAfter(10), ElementsAre("throttled"));
+
+    Services().faults.Set(Service::Amplitude, Fault::Error);
+    Amplitude().LogEvent("failed");
+    Wait(1);
+    Services().faults.Set(Service::Amplitude, Fault::Up);
+    EXPECT_THAT(ArrivedAfter(2), ElementsAre("failed"));
+}
+
+TEST_F(AmplitudeLoopbackTest, ABatchCutOffByAQuitArrivesOnce) {
+    Init();
+    Amplitude().LogEvent("won");
+    // Quits once the server has taken the batch, before its answer reaches the client.
+    for (int frame = 0; frame < 100 && server->backend.journal.Read(Service::Amplitude).empty(); ++frame) {
+        BackendTest::StepOnce();
+        server->Poll();
+    }
+    Restart();
+    Init();
+    EXPECT_THAT(ArrivedAfter(1), ElementsAre("won"));
+    EXPECT_THAT(UploadSizes(), ElementsAre(1, 1));
 }
 
 }  // namespace

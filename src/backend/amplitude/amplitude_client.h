@@ -48,6 +48,7 @@ private:
     std::filesystem::path queueFile;
     std::string deviceId;
     std::string userId;
+    std::string sessionKey;         ///< begins each `insert_id` of this session
     std::deque<std::string> queue;  ///< events as JSON text, oldest first
     Task<> upload;
     std::int64_t sessionId = 0;

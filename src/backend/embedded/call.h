@@ -31,6 +31,7 @@ public:
 
     /// Throws `JsonError` unless the body is a JSON object.
     Json Body() const;
+    std::size_t BodySize() const { return request.body.size(); }
 
     std::vector<std::string> path;  ///< unescaped
     std::string verb;               ///< what follows a colon at the end of the path, as in "documents:commit"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/embedded/amplitude_server.h"
 #include "backend/embedded/auth_server.h"
 #include "backend/embedded/consent_server.h"
 #include "backend/embedded/database.h"
@@ -44,11 +45,11 @@ public:
 private:
     Backend::Answer Route(Call& call);
     WebResponse AnswerRemoteConfig(Call& call);
-    WebResponse AnswerAmplitude(Call& call);
     WebResponse AnswerGeolocation(Call& call);
 
     PlayFabServer playFab{database, journal};
     ConsentServer consent{database, journal};
+    AmplitudeServer amplitude{database, journal};
     AuthServer auth;
     FileServer files;
 };
