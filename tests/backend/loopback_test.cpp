@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include "backend_test.h"
+#include "platform/host/device.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/file_descriptor.h"
 
@@ -127,7 +128,10 @@ protected:
 class AmplitudeLoopbackTest : public LoopbackTest {
 protected:
     static AmplitudeClient& Amplitude() { return Services().amplitude; }
-    static void Init() { Amplitude().Init("", "player"); }
+    static void Init() {
+        Amplitude().SetAppVersion("2.1.0");
+        Amplitude().Init("", "player");
+    }
 
     /// The names of what the server has taken since it was last asked, oldest first.
     std::vector<std::string> ArrivedAfter(double seconds) {
@@ -269,6 +273,27 @@ TEST_F(AmplitudeLoopbackTest, ABatchCutOffByAQuitArrivesOnce) {
     Init();
     EXPECT_THAT(ArrivedAfter(1), ElementsAre("won"));
     EXPECT_THAT(UploadSizes(), ElementsAre(1, 1));
+}
+
+TEST_F(AmplitudeLoopbackTest, EventsSayWhichAppVersionPlatformAndLanguageSentThem) {
+    Device::SetLocale(Locale::Parse("fr-CA"));
+    Init();
+    Amplitude().LogEvent("opened");
+    Amplitude().SetUserProperty("Segment", "New");
+    Wait(1);
+
+    const std::string platform = Split(Device::OperatingSystem(), ' ').front();
+    for (const Json& events : Uploads()) {
+        for (const Json& event : events) {
+            SCOPED_TRACE(ToText(event));
+            EXPECT_EQ(event.value("platform", ""), platform);
+            EXPECT_EQ(event.value("os_name", ""), ToLower(platform));
+            EXPECT_EQ(event.value("app_version", ""), "2.1.0");
+            EXPECT_EQ(event.value("language", ""), "fr");
+            EXPECT_EQ(event.value("library", ""), "gin-rummy/2.1.0");
+        }
+    }
+    EXPECT_THAT(UploadSizes(), ElementsAre(2));
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ std::size_t RemoveRefused(std::deque<std::string>& queue, const WebResponse& res
 AmplitudeClient::AmplitudeClient(Endpoint endpoint, std::filesystem::path queueFile)
     : endpoint(std::move(endpoint)),
       queueFile(std::move(queueFile)),
-      deviceId(ToHex(Cipher::Sha256(Device::UniqueId() + "amplitude")).substr(0, DeviceIdLength)) {}
+      deviceId(ToHex(Cipher::Sha256(Device::UniqueId() + "amplitude")).substr(0, DeviceIdLength)),
+      platform(Split(Device::OperatingSystem(), ' ').front()) {}
 
 void AmplitudeClient::Init(std::string apiKey, std::string id) {
     if (std::exchange(initialized, true)) return;
@@ -138,6 +139,14 @@ void AmplitudeClient::Record(std::string_view type, Json event) {
     event["time"] = DateTime::UtcNow().ToUnixMilliseconds();
     event["session_id"] = sessionId;
     event["insert_id"] = fmt::format("{}-{}", sessionKey, ++eventCount);  // lets the service drop what it gets twice
+    // What the service's charts split by, as its own libraries report it: the device's system and language.
+    event["platform"] = platform;
+    event["os_name"] = ToLower(platform);
+    event["language"] = Device::CurrentLocale().language;
+    if (!appVersion.empty()) {
+        event["app_version"] = appVersion;
+        event["library"] = "gin-rummy/" + appVersion;
+    }
     Enqueue(event);
 }
 
