@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/embedded/embedded_server.h"
+#include "platform/core/json.h"
 #include "platform/io/background_read.h"
 #include "platform/io/files.h"
 #include "platform/io/network_transport.h"
