@@ -17,6 +17,7 @@ std::optional<Fault> FaultNamed(std::string_view name) {
     if (name == "slow") return Fault::Slow;
     if (name == "error") return Fault::Error;
     if (name == "garbage") return Fault::Garbage;
+    if (name == "throttled") return Fault::Throttled;
     return std::nullopt;
 }
 

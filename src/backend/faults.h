@@ -10,13 +10,14 @@ namespace Backend {
 
 enum class Fault {
     Up,
-    Down,     ///< cannot be reached
-    Slow,     ///< answers after `Faults::slowSeconds`, unless the request times out first
-    Error,    ///< answers with a failure
-    Garbage,  ///< reports success, with a body that makes no sense
+    Down,       ///< cannot be reached
+    Slow,       ///< answers after `Faults::slowSeconds`, unless the request times out first
+    Error,      ///< answers with a failure
+    Garbage,    ///< reports success, with a body that makes no sense
+    Throttled,  ///< answers that the device sends too much, as the service itself would
 };
 
-/// The fault called "up", "down", "slow", "error" or "garbage".
+/// The fault called "up", "down", "slow", "error", "garbage" or "throttled".
 std::optional<Fault> FaultNamed(std::string_view name);
 
 /// The switches with which tests and scripts make services misbehave.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/embedded/embedded_server.h"
+#include "platform/core/json.h"
 #include "platform/io/background_read.h"
 #include "platform/io/files.h"
 #include "platform/io/network_transport.h"
@@ -32,6 +33,19 @@ WebResponse Failure(Service service) {
         {.error = PlayFabErrorCode::InternalServerError, .errorMessage = Message, .httpCode = 500});
 }
 
+/// A refusal to a client that sends too often, in the service's own form.
+WebResponse Throttled(Service service) {
+    constexpr const char* Message = "Too many requests";
+    if (service == Service::Amplitude) return AmplitudeServer::Throttled();
+    if (service != Service::PlayFab) return ErrorResponse(429, Message);
+    return JsonResponse({{"code", 429},
+                         {"status", "TooManyRequests"},
+                         {"error", "APIClientRequestRateLimitExceeded"},
+                         {"errorCode", 1199},
+                         {"errorMessage", Message}},
+                        429);
+}
+
 }  // namespace
 
 Task<WebResponse> ServiceRouter::Send(WebRequest request) {
@@ -42,6 +56,7 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
         case Fault::Down: co_return WebResponse::Failed(WebFailure::Connection, "Cannot connect to destination host");
         case Fault::Error: co_return Failure(service);
         case Fault::Garbage: co_return WebResponse{.status = 200, .body = std::string(Garbage)};
+        case Fault::Throttled: co_return Throttled(service);
         case Fault::Up:
         case Fault::Slow: break;
     }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend_test.h"
 
 namespace Backend {
@@ -44,6 +46,56 @@ TEST_F(AmplitudeTest, EventsOutlastOutagesAndRestartsAndArriveOnceInOrder) {
     Restart();
     Init();
     EXPECT_THAT(ReceivedAfter(0.1), ElementsAre("last", "session_end", "session_start"));
+}
+
+TEST_F(AmplitudeTest, TheEndpointRefusesAsTheServiceDoes) {
+    struct Case {
+        std::string body;
+        int status;
+        Json answer;  ///< the members of the answer that matter
+    };
+    const std::string key = R"("api_key": "key")";
+    const std::string event = R"({"event_type": "e", "device_id": "device-1"})";
+    for (const Case& test : {
+             Case{"not json", 400, {{"error", "Invalid JSON request body"}}},
+             Case{R"({"events": []})", 400, {{"missing_field", "api_key"}}},
+             Case{"{" + key + "}", 400, {{"missing_field", "events"}}},
+             Case{"{" + key + R"(, "events": [{"device_id": "device-1"}, {"event_type": "e", "user_id": "player"},
+                                              {"event_type": "e"}, 7]})",
+                  400,
+                  {{"events_with_missing_fields", {{"device_id", {2, 3}}, {"event_type", {0, 3}}}}}},
+             Case{"{" + key + R"(, "events": [)" + event + R"(], "padding": ")" + std::string(1'000'000, 'x') + R"("})",
+                  413,
+                  {{"error", "Payload too large"}}},
+             Case{"{" + key + R"(, "events": [)" + Join(std::vector(2001, event), ",") + "]}", 413, Json::object()},
+             Case{"{" + key + R"(, "events": [)" + event + "]}", 200, {{"events_ingested", 1}}},
+         }) {
+        SCOPED_TRACE(test.body.substr(0, 100));
+        const WebResponse response = Await(Web::Send(
+            {.method = "POST", .url = Services().endpoints.amplitude.address + "2/httpapi", .body = test.body}));
+        EXPECT_EQ(response.status, test.status);
+        Json answer = ParseJson(response.body);
+        EXPECT_EQ(answer["code"], test.status);
+        for (const auto& [name, value] : test.answer.items()) EXPECT_EQ(answer[name], value) << name;
+    }
+    EXPECT_THAT(ReceivedAfter(0), ElementsAre("e"));
+}
+
+TEST_F(AmplitudeTest, TheEndpointDropsAnEventThatItHadFromTheSameDeviceWithinAWeek) {
+    const auto send = [this](std::string_view device) {
+        Await(Web::Send({.method = "POST",
+                         .url = Services().endpoints.amplitude.address + "2/httpapi",
+                         .body = fmt::format(R"({{"api_key": "key", "events": [
+                                                 {{"event_type": "e", "device_id": "{}", "insert_id": "1"}}]}})",
+                                             device)}));
+    };
+    send("device-1");
+    send("device-1");
+    send("device-2");
+    EXPECT_THAT(ReceivedAfter(0), ElementsAre("e", "e"));
+    Clock::Simulate(DateTime::UtcNow().AddDays(8));
+    send("device-1");
+    EXPECT_THAT(ReceivedAfter(0), ElementsAre("e"));
 }
 
 TEST_F(AmplitudeTest, NothingLeavesAfterAnOptOut) {

@@ -112,6 +112,26 @@ TEST_F(EmbeddedServerTest, AFullDiskFailsWritesButStopsNothing) {
     EXPECT_FALSE(Login().NewlyCreated);
 }
 
+TEST_F(EmbeddedServerTest, TheWriteAheadLogStaysSmallAndIsEmptiedAtQuit) {
+    const auto logSize = [] {
+        std::error_code absent;
+        const auto size = std::filesystem::file_size(DatabaseFile().string() + "-wal", absent);
+        return absent ? 0 : size;
+    };
+    const Json details = {{"text", std::string(8000, 'x')}};
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Services().embedded.journal.Write(Service::Ads, "event", "e", details);
+        largest = std::max(largest, logSize());
+    }
+    EXPECT_LE(largest, 1u << 20);
+
+    // The last connection to close would empty the log by itself; here another copy of the app still has it open.
+    const Database other(DatabaseFile());
+    Restart();
+    EXPECT_EQ(logSize(), 0u);
+}
+
 TEST_F(EmbeddedServerTest, NoTicketOrTokenReachesTheDiskOrTheLog) {
     const std::string token = Await(Services().game.auth.IdToken());
     const WebResponse login = Await(Web::Send({.method = "POST",

@@ -5,11 +5,16 @@
 #include <sys/socket.h>
 
 #include "backend_test.h"
+#include "platform/host/device.h"
 #include "platform/io/cipher.h"
+#include "platform/io/data_folder.h"
 #include "platform/io/file_descriptor.h"
 
 namespace Backend {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// An HTTP server on a loopback port in front of an embedded back end. It works when it is polled.
 class LoopbackServer {
@@ -37,12 +42,14 @@ public:
     EmbeddedServer backend;
     std::string origin;
     bool silent = false;
+    std::vector<WebRequest> received;  ///< every request that arrived whole, oldest first
 
 private:
     struct Connection {
         FileDescriptor socket;
         std::string received;
         std::optional<std::string> unsent;
+        bool continued = false;
     };
 
     /// False once the connection is finished with.
@@ -54,7 +61,9 @@ private:
 
         if (!connection.unsent) {
             const auto request = Parse(connection.received);
+            if (!request && !silent) AllowBody(connection);
             if (!request || silent) return true;
+            received.push_back(*request);
             const WebResponse response = backend.Answer(*request);
             connection.unsent = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                             response.status, response.body.size(), response.body);
@@ -64,6 +73,15 @@ private:
             send(connection.socket.Number(), unsent.data(), std::min(unsent.size(), buffer.size()), MSG_NOSIGNAL);
         if (sent > 0) unsent.erase(0, sent);
         return !unsent.empty();
+    }
+
+    /// Answers a client that waits to be told to send a large body.
+    static void AllowBody(Connection& connection) {
+        const auto headEnd = connection.received.find("\r\n\r\n");
+        if (connection.continued || headEnd == std::string::npos) return;
+        if (!Contains(ToLower(connection.received.substr(0, headEnd)), "expect: 100-continue")) return;
+        constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+        connection.continued = send(connection.socket.Number(), Continue.data(), Continue.size(), MSG_NOSIGNAL) > 0;
     }
 
     /// Nothing until the whole request is there.
@@ -90,16 +108,7 @@ protected:
         setenv("no_proxy", "127.0.0.1", true);
         Content("remote_config/a.json", R"({"KEY": "value"})");
         server.emplace(folder / "remote.sqlite", Package::Root() / "backend");
-        StartApp();
-    }
-
-    /// A start of the app on the same data folder. Its file cipher is a stand-in that only hides the text.
-    void StartApp() {
-        const auto hide = [](std::string_view text) { return Cipher::ToBase64(text); };
-        const auto show = [](std::string_view text) { return Cipher::FromBase64(text).value(); };
-        Services::Start({.endpoints = Endpoints::Embedded(server->origin + "/"),
-                         .networkWaitPerFrame = 0.001,
-                         .fileCipher = {.encipher = hide, .decipher = show}});
+        Restart();
     }
 
     /// The answer to a request sent to the embedded back end over the socket.
@@ -114,7 +123,51 @@ protected:
         BackendTest::StepOnce();
     }
 
+    Endpoints Loopback() const { return Endpoints::Embedded(server->origin + "/"); }
+    /// Quits, and starts again on the same data in front of the same server. Its file cipher is a stand-in that only
+    /// hides the text.
+    void Restart(Endpoints endpoints) {
+        const auto hide = [](std::string_view text) { return Cipher::ToBase64(text); };
+        const auto show = [](std::string_view text) { return Cipher::FromBase64(text).value(); };
+        Services::Start({.endpoints = std::move(endpoints),
+                         .networkWaitPerFrame = 0.001,
+                         .fileCipher = {.encipher = hide, .decipher = show}});
+    }
+    void Restart() { Restart(Loopback()); }
+
     std::optional<LoopbackServer> server;
+};
+
+class AmplitudeLoopbackTest : public LoopbackTest {
+protected:
+    static AmplitudeClient& Amplitude() { return Services().amplitude; }
+    static void Init() {
+        Amplitude().SetAppVersion("2.1.0");
+        Amplitude().Init("", "player");
+    }
+
+    /// The names of what the server has taken since it was last asked, oldest first.
+    std::vector<std::string> ArrivedAfter(double seconds) {
+        Wait(seconds);
+        std::vector<std::string> names;
+        for (const auto& entry : server->backend.journal.Read(Service::Amplitude)) names.push_back(entry.name);
+        server->backend.journal.Clear();
+        return names;
+    }
+
+    /// The events of each upload that reached the server, whether it took them or not.
+    std::vector<Json> Uploads() const {
+        std::vector<Json> uploads;
+        for (const WebRequest& request : server->received) {
+            if (Contains(request.url, "/amplitude/")) uploads.push_back(ParseJson(request.body).at("events"));
+        }
+        return uploads;
+    }
+    std::vector<std::size_t> UploadSizes() const {
+        std::vector<std::size_t> sizes;
+        for (const Json& events : Uploads()) sizes.push_back(events.size());
+        return sizes;
+    }
 };
 
 TEST_F(LoopbackTest, EveryClientWorksOverSockets) {
@@ -166,7 +219,7 @@ TEST_F(LoopbackTest, AnInstallKeepsItsFirebaseUsersFromRunToRun) {
                          Await(Services().norvik.auth.SignInAnonymously()).userId);
     };
     const auto first = users();
-    StartApp();
+    Restart();
     EXPECT_EQ(users(), first);
     EXPECT_EQ(server->backend.FirebaseUserCount("game"), 1);
     EXPECT_EQ(server->backend.FirebaseUserCount("norvik"), 1);
@@ -184,7 +237,7 @@ TEST_F(LoopbackTest, AnInstallKeepsItsFirebaseUsersFromRunToRun) {
 
     // A refusal is logged with the service's answer, and only then is a user signed up anew.
     server->backend.database.Run("DELETE FROM auth_users WHERE project = 'game'");
-    StartApp();
+    Restart();
     EXPECT_NE(users().first, first.first);
     EXPECT_EQ(users().second, first.second);
     EXPECT_EQ(server->backend.FirebaseUserCount("game"), 1);
@@ -249,7 +302,7 @@ TEST_F(LoopbackTest, ATitleRefusesTheCallsThatItsApiFeaturesKeepFromGameClients)
         const std::string setting = allowed < 0 ? "" : fmt::format(R"("{}": true)", features[allowed]);
         Content("playfab/title.json", fmt::format(R"({{"Currencies": ["GE"], "ApiFeatures": {{{}}}}})", setting));
         server.emplace(folder / fmt::format("title{}.sqlite", allowed), Package::Root() / "backend");
-        StartApp();
+        Restart();
         Login();
 
         const auto check = [&](int call, const auto& task) {
@@ -267,6 +320,102 @@ TEST_F(LoopbackTest, ATitleRefusesTheCallsThatItsApiFeaturesKeepFromGameClients)
         check(1, PlayFab().SubtractUserVirtualCurrency({"GE", 5}));
         check(2, PlayFab().UpdatePlayerStatistics({{{"GamesWon", 1}}}));
     }
+}
+
+TEST_F(AmplitudeLoopbackTest, TheEventsThatTheServiceRefusesAreTakenOutAndTheRestOfTheirBatchSent) {
+    // As a damaged queue can hold them: no type, no id, no object at all.
+    Json queued = Json::array();
+    for (int i = 0; i < 20; ++i) queued.push_back({{"event_type", fmt::format("e{}", i)}, {"device_id", "device-1"}});
+    queued[2].erase("event_type");
+    queued[9].erase("device_id");
+    queued[15] = "garbled";
+    Files::Write(DataFolder::PathOf("amplitude-queue.json"), ToText(queued));
+    Init();
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i) {
+        if (i != 2 && i != 9 && i != 15) expected.push_back(fmt::format("e{}", i));
+    }
+    EXPECT_EQ(ArrivedAfter(1), expected);
+    EXPECT_THAT(UploadSizes(), ElementsAre(20, 17));
+
+    // A refusal that names no event refuses the batch as a whole, which is not sent again.
+    Endpoints keyless = Loopback();
+    keyless.amplitude.apiKey.clear();
+    Restart(keyless);
+    Amplitude().Init("", "player");
+    Amplitude().LogEvent("unkeyed");
+    EXPECT_THAT(ArrivedAfter(10), IsEmpty());
+    Restart();
+    Init();
+    EXPECT_THAT(ArrivedAfter(1), IsEmpty());
+    EXPECT_THAT(UploadSizes(), ElementsAre(20, 17, 1));
+}
+
+TEST_F(AmplitudeLoopbackTest, ABatchOverTheLimitGoesInHalvesAndAnEventOverItAloneIsDropped) {
+    Init();
+    const std::string large(60'000, 'x');
+    for (int i = 0; i < 20; ++i) Amplitude().LogEvent(fmt::format("e{}", i), {{"text", large}});
+    const std::vector<std::string> arrived = ArrivedAfter(10);
+    ASSERT_EQ(arrived.size(), 20u);
+    EXPECT_EQ(arrived.front(), "e0");
+    EXPECT_EQ(arrived.back(), "e19");
+    EXPECT_THAT(UploadSizes(), ElementsAre(20, 10, 10));
+
+    Amplitude().LogEvent("huge", {{"text", std::string(1'100'000, 'x')}});
+    Amplitude().LogEvent("after");
+    EXPECT_THAT(ArrivedAfter(10), ElementsAre("after"));
+}
+
+TEST_F(AmplitudeLoopbackTest, AThrottledDeviceWaitsHalfAMinuteAndOutagesAreStillRetriedSooner) {
+    Init();
+    Services().faults.Set(Service::Amplitude, Fault::Throttled);
+    Amplitude().LogEvent("throttled");
+    Wait(1);
+    Services().faults.Set(Service::Amplitude, Fault::Up);
+    EXPECT_THAT(ArrivedAfter(20), IsEmpty());
+    EXPECT_THAT(ArrivedAfter(10), ElementsAre("throttled"));
+
+    Services().faults.Set(Service::Amplitude, Fault::Error);
+    Amplitude().LogEvent("failed");
+    Wait(1);
+    Services().faults.Set(Service::Amplitude, Fault::Up);
+    EXPECT_THAT(ArrivedAfter(2), ElementsAre("failed"));
+}
+
+TEST_F(AmplitudeLoopbackTest, ABatchCutOffByAQuitArrivesOnce) {
+    Init();
+    Amplitude().LogEvent("won");
+    // Quits once the server has taken the batch, before its answer reaches the client.
+    for (int frame = 0; frame < 100 && server->backend.journal.Read(Service::Amplitude).empty(); ++frame) {
+        BackendTest::StepOnce();
+        server->Poll();
+    }
+    Restart();
+    Init();
+    EXPECT_THAT(ArrivedAfter(1), ElementsAre("won"));
+    EXPECT_THAT(UploadSizes(), ElementsAre(1, 1));
+}
+
+TEST_F(AmplitudeLoopbackTest, EventsSayWhichAppVersionPlatformAndLanguageSentThem) {
+    Device::SetLocale(Locale::Parse("fr-CA"));
+    Init();
+    Amplitude().LogEvent("opened");
+    Amplitude().SetUserProperty("Segment", "New");
+    Wait(1);
+
+    const std::string platform = Split(Device::OperatingSystem(), ' ').front();
+    for (const Json& events : Uploads()) {
+        for (const Json& event : events) {
+            SCOPED_TRACE(ToText(event));
+            EXPECT_EQ(event.value("platform", ""), platform);
+            EXPECT_EQ(event.value("os_name", ""), ToLower(platform));
+            EXPECT_EQ(event.value("app_version", ""), "2.1.0");
+            EXPECT_EQ(event.value("language", ""), "fr");
+            EXPECT_EQ(event.value("library", ""), "gin-rummy/2.1.0");
+        }
+    }
+    EXPECT_THAT(UploadSizes(), ElementsAre(2));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "analytics/consent.h"
 #include "backend/services.h"
 #include "foundation/logging/debug.h"
+#include "foundation/utilities/versioning_controller.h"
 #include "platform/core/json.h"
 #include "platform/io/package.h"
 #include "player/user_data.h"
@@ -25,6 +26,7 @@ Task<> AmplitudeAnalyticsController::Initialize() {
     const auto config = Package::LoadSettings<AmplitudeConfig>("AmplitudeConfig");
     Client().SetLogging(true);
     Client().TrackSessionEvents(true);
+    Client().SetAppVersion(NV_VersioningController::GetAppVersion());
     Client().Init(config.ApiKey, UserData::uniqueId().HYQID);
     Debug::Log("Amplitude initialized with deviceId: [" + Client().DeviceId() + "]");
     SetGdprConsent(HaveConsent());

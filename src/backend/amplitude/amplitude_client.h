@@ -35,6 +35,9 @@ public:
     void SetUserId(std::string id) { userId = std::move(id); }
     const std::string& DeviceId() const { return deviceId; }
 
+    /// The version that the events report, by which the service's charts split them.
+    void SetAppVersion(std::string version) { appVersion = std::move(version); }
+
     void LogEvent(std::string_view name);
     void LogEvent(std::string_view name, Json properties);
     void SetUserProperty(std::string_view name, std::string_view value);
@@ -48,6 +51,9 @@ private:
     std::filesystem::path queueFile;
     std::string deviceId;
     std::string userId;
+    std::string appVersion;
+    std::string platform;           ///< such as "Linux"
+    std::string sessionKey;         ///< begins each `insert_id` of this session
     std::deque<std::string> queue;  ///< events as JSON text, oldest first
     Task<> upload;
     std::int64_t sessionId = 0;

@@ -32,6 +32,7 @@ public:
     /// Throws `JsonError` unless the body is a JSON object.
     Json Body() const;
     const std::string& RawBody() const { return request.body; }
+    std::size_t BodySize() const { return request.body.size(); }
 
     std::vector<std::string> path;  ///< unescaped
     std::string verb;               ///< what follows a colon at the end of the path, as in "documents:commit"

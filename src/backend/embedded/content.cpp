@@ -99,6 +99,8 @@ void CreateTables(Database& database) {
         CREATE TABLE IF NOT EXISTS consent_records (id INTEGER PRIMARY KEY, subject_id, record);
         CREATE TABLE IF NOT EXISTS journal (id INTEGER PRIMARY KEY, service, kind, name, details);
         CREATE TABLE IF NOT EXISTS auth_users (refresh_digest PRIMARY KEY, project, user_id) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS amplitude_insert_ids (device, insert_id, time, PRIMARY KEY (device, insert_id))
+            WITHOUT ROWID;
     )");
 }
 

@@ -83,12 +83,19 @@ Database::Database(const std::filesystem::path& file) {
 
     // With a write-ahead log a commit does not wait for the disk, and a power cut still leaves the file sound.
     RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // The log is copied into the file every 128 pages, and cut back to 512 KiB after that, so that it never keeps hold
+    // of more disk than a few saves need: on a full disk, the player's own records come first.
+    RunScript("PRAGMA wal_autocheckpoint = 128; PRAGMA journal_size_limit = 524288");
     RunScript("PRAGMA cache_size = -128");  // KiB; the rest would fill with journal pages that nobody reads again
     if (Text("PRAGMA quick_check(1)") != "ok") throw DatabaseError("Database error: the file is damaged", true);
 }
 
 Database Database::InMemory() {
     return Database(":memory:");
+}
+
+void Database::Checkpoint() noexcept {
+    if (connection) sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void Database::RunScript(Sql script) {

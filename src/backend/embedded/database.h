@@ -78,6 +78,9 @@ public:
         return First(&Row::Integer, Prepare(sql, values...));
     }
 
+    /// Copies the write-ahead log into the file and empties it. What it cannot do now, the next checkpoint does.
+    void Checkpoint() noexcept;
+
     /// Keeps all of the changes that `work` makes or, if it throws, none. Transactions may nest.
     void Transaction(const std::function<void()>& work);
 

@@ -96,7 +96,7 @@ Answer EmbeddedServer::Route(Call& call) {
         case Service::Firestore: return FirestoreServer::Answer(call, database, auth);
         case Service::RemoteConfig: return AnswerRemoteConfig(call);
         case Service::Storage: return files.AnswerStorage(call);
-        case Service::Amplitude: return AnswerAmplitude(call);
+        case Service::Amplitude: return amplitude.Answer(call);
         case Service::Consent: return consent.Answer(call);
         case Service::Geolocation: return AnswerGeolocation(call);
         case Service::Probe: return WebResponse{.status = 200};
@@ -114,27 +114,6 @@ WebResponse EmbeddedServer::AnswerRemoteConfig(Call& call) {
     database.ForEach("SELECT key, value FROM config_overrides",
                      [&](const Row& row) { entries[row.Text(0)] = row.Text(1); });
     return JsonResponse({{"entries", entries}, {"state", "UPDATE"}});
-}
-
-WebResponse EmbeddedServer::AnswerAmplitude(Call& call) {
-    if (!call.IsPost() || !call.Take({"2", "httpapi"})) return ErrorResponse(404, "Not found");
-    const Json upload = call.Body();
-    if (FieldOr(upload, "api_key", "").empty()) return ErrorResponse(400, "Invalid API key");
-
-    const Json& events = upload.at("events");
-    database.Transaction([&] {
-        for (const Json& event : events) {
-            const auto type = RequireField<std::string>(event, "event_type");
-            if (type != "$identify") {
-                journal.Write(Service::Amplitude, "event", type, FieldOr(event, "event_properties", Json::object()));
-                continue;
-            }
-            for (const auto& [name, value] : event.at("user_properties").at("$set").items()) {
-                journal.Write(Service::Amplitude, "property", name, value);
-            }
-        }
-    });
-    return JsonResponse({{"code", 200}, {"events_ingested", events.size()}});
 }
 
 WebResponse EmbeddedServer::AnswerGeolocation(Call& call) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/embedded/amplitude_server.h"
 #include "backend/embedded/auth_server.h"
 #include "backend/embedded/consent_server.h"
 #include "backend/embedded/database.h"
@@ -18,6 +19,10 @@ class EmbeddedServer {
 public:
     /// A damaged file is set aside and started afresh. If no file can be had, the data lasts only for this run.
     EmbeddedServer(const std::filesystem::path& databaseFile, const std::filesystem::path& contentFolder);
+    /// Leaves the file with an empty write-ahead log.
+    ~EmbeddedServer() { database.Checkpoint(); }
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
     /// The first segment of the address's path names the service. Never throws: a failure is an HTTP status.
     WebResponse Answer(const WebRequest& request);
@@ -43,11 +48,11 @@ public:
 private:
     Backend::Answer Route(Call& call);
     WebResponse AnswerRemoteConfig(Call& call);
-    WebResponse AnswerAmplitude(Call& call);
     WebResponse AnswerGeolocation(Call& call);
 
     PlayFabServer playFab{database, journal};
     ConsentServer consent{database, journal};
+    AmplitudeServer amplitude{database, journal};
     AuthServer auth{database};
     FileServer files;
 };

@@ -51,6 +51,7 @@ void AddServices(Repertoire& repertoire) {
     };
     repertoire.commands["config"] = {"KEY TEXT", SetConfig, Needs::Services};
     repertoire.commands["online"] = {"on|off", change(SetOnline), Needs::Services};
-    repertoire.commands["service"] = {"NAME|all up|down|slow|error|garbage", change(SetFault), Needs::Services};
+    repertoire.commands["service"] = {"NAME|all up|down|slow|error|garbage|throttled", change(SetFault),
+                                      Needs::Services};
     repertoire.onLaunch.emplace_back([outside] { outside->Apply(); });
 }
