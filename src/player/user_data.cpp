@@ -17,6 +17,7 @@
 namespace Norvik {
 namespace {
 
+/// Where earlier versions noted a restore that was due.
 constexpr std::string_view RestorePendingKey = "PlayfabRestorePending";
 
 struct Hub : Owner {
@@ -59,8 +60,16 @@ void UserData::Initialize() {
     const bool newInstall = LoadOrCreate(hub->preferences);
     preferences().Initialize(newInstall);
     if (LoadOrCreate(hub->wallet)) wallet().CreateDefaultCurrency();
-    // New statistics count from here on: what the wallet moved before is not theirs to count again.
-    if (LoadOrCreate(hub->statistics)) userStats().walletTotalsCounted = wallet().gemTotals;
+    if (LoadOrCreate(hub->statistics)) {
+        // New statistics count from here on: what the wallet moved before is not theirs to count again, and what the
+        // player's account holds is theirs to add.
+        userStats().walletTotalsCounted = wallet().gemTotals;
+        userStats().pendingRestore = PendingRestore{.intoNewRecord = true};
+    }
+    if (Preferences::HasKey(RestorePendingKey)) {
+        if (!userStats().pendingRestore) userStats().pendingRestore.emplace();
+        Preferences::DeleteKey(RestorePendingKey);
+    }
     LoadOrCreate(hub->localization);
     LoadOrCreate(hub->tutorial);
     if (LoadOrCreate(hub->achievements)) Debug::Log("Creating User Achievements");
@@ -117,18 +126,6 @@ void UserData::SetPlayfabPlayerId(std::string id) {
 
 bool UserData::OldUser() {
     return preferences().AppVersionSemantic != preferences().AppInstallVersionSemantic;
-}
-
-bool UserData::forceToSyncProgressWithPlayfab() {
-    return Preferences::HasKey(RestorePendingKey);
-}
-
-void UserData::SetForceToSyncProgressWithPlayfab(bool force) {
-    if (force) {
-        Preferences::SetInt(RestorePendingKey, 1);
-    } else {
-        Preferences::DeleteKey(RestorePendingKey);
-    }
 }
 
 const OnboardingConfigFirestore& UserData::onboardingConfig() {

@@ -41,10 +41,6 @@ public:
     /// Whether the app has been updated since it was installed.
     static bool OldUser();
 
-    /// The account holds progress that the local records have lost. Outlasts the run.
-    static bool forceToSyncProgressWithPlayfab();
-    static void SetForceToSyncProgressWithPlayfab(bool force);
-
     /// Empty, and so complete, until the document store delivers it.
     static const OnboardingConfigFirestore& onboardingConfig();
     static void CheckOnboardingCompletion();

@@ -35,6 +35,8 @@ std::vector<StatisticHistoryItem> HistoryOf(const std::vector<int>& numbers) {
 
 }  // namespace
 
+JSON_RECORD(PendingRestore, intoNewRecord, failedStarts)
+
 JSON_RECORD(AchievementListItem, nameKey, timesCompleted)
 
 void to_json(Json& json, const ResettableStatisticChild& child) {
@@ -94,6 +96,7 @@ void to_json(Json& json, const UserStatistics& record) {
     json["modesCompleted"] = record.gameModesCompletedHistory;
     if (!record.walletTotalsCounted.empty()) json["walletTotalsCounted"] = record.walletTotalsCounted;
     if (record.countedGame) json["countedGame"] = *record.countedGame;
+    if (record.pendingRestore) json["pendingRestore"] = *record.pendingRestore;
     json["stats"] = record.stats;  // last, so that no later member makes the object copy it
 }
 
@@ -110,6 +113,7 @@ void from_json(const Json& json, UserStatistics& record) {
     ReadField(json, "modesCompleted", record.gameModesCompletedHistory);
     ReadField(json, "walletTotalsCounted", record.walletTotalsCounted);
     ReadField(json, "countedGame", record.countedGame);
+    ReadField(json, "pendingRestore", record.pendingRestore);
 
     const auto stats = FieldOr(json, "stats", std::vector<UserStatistic>());
     record.stats.assign(stats.begin(), stats.end());

@@ -33,6 +33,17 @@ struct ScreenData {
     std::string CurrentScreen;
 };
 
+/// A merge of the progress that the player's PlayFab account holds into the statistics record, which is still to come.
+/// `PlayfabUtils` says when one is due and what it merges.
+struct PendingRestore {
+    /// The record was made anew, so it counts only what came after the loss.
+    bool intoNewRecord = false;
+    /// How many starts have tried it in vain.
+    int failedStarts = 0;
+
+    bool operator==(const PendingRestore&) const = default;
+};
+
 /// The statistics record: the statistics, and all that follows from how the player uses the app. Days are day numbers.
 class UserStatistics final : public SaveableUserProperty<UserStatistics>, public INVGameSession {
 public:
@@ -135,6 +146,8 @@ public:
     /// The number of the latest pending game that the statistics have counted as completed, which a kill may leave
     /// pending to be restored and completed again. Absent from the files of earlier versions.
     std::optional<int> countedGame;
+    /// Absent from the files of earlier versions.
+    std::optional<PendingRestore> pendingRestore;
 
 private:
     friend void to_json(Json& json, const UserStatistics& record);
