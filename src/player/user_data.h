@@ -57,6 +57,9 @@ public:
     /// difference that an unanswered push explains is neither: that push has arrived.
     static void CheckWalletAgainstPlayfabCurrentValue(VirtualCurrency& currency, int playfabAmount);
 
+    /// The statistics follow each save of the wallet, once they are loaded.
+    static void OnWalletSaved();
+
     static void AddConnectedAchievementToStatistic(const NV_Achievement& achievement,
                                                    UserGameStatisticType statisticType);
     static void AchievementCompleted(const NV_Achievement& achievement);

@@ -225,6 +225,41 @@ TEST_F(PlayFab, GemsGrantedOnTheServerArriveAtStartUp) {
     EXPECT_EQ(Gems().amount(), 80);
 }
 
+/// A player whom PlayFab knows, with all gems pushed, then with a purchase that is not, then with the statistics lost
+/// too, which keep a copy of the wallet.
+TEST_F(PlayFab, AnUnreadableWalletIsRebuiltAsItWas) {
+    LogIn();
+    Wallet().AddToCurrency("GE", 130, true);
+    Pass(0.5);
+    const auto damageAndReopen = [&](std::initializer_list<const char*> names) {
+        driver.Quit();
+        for (const char* name : names) Files::Write(FileOf(name), "damaged");
+        Open();
+        LogIn();
+    };
+
+    damageAndReopen({"Wallet"});
+    EXPECT_EQ(Gems().amount(), 180);
+    EXPECT_EQ(Gems().amountUnsynced, 0);
+    EXPECT_EQ(ServerGems(), 180);
+
+    SetFault(Fault::Error);
+    Wallet().AddPurchasedAmount(100);
+    Pass(0.5);
+    SetFault(Fault::Up);
+    damageAndReopen({"Wallet"});
+    EXPECT_EQ(Gems().amount(), 280);
+    EXPECT_EQ(Gems().amountUnsynced, 100);
+    EXPECT_EQ(ValueOf(Statistic::GemsPurchased), 100);
+    Wallet().ForceSync();
+    Pass(0.5);
+    EXPECT_EQ(ServerGems(), 280);
+
+    damageAndReopen({"Wallet", "Stats"});
+    EXPECT_EQ(Gems().amount(), 280);
+    EXPECT_EQ(ServerGems(), 280);
+}
+
 TEST_F(PlayFab, AStatisticsPushMarksWhatWasSent) {
     LogIn();
     PlayGame(false);

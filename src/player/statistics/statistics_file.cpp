@@ -97,6 +97,7 @@ void to_json(Json& json, const UserStatistics& record) {
     if (!record.walletTotalsCounted.empty()) json["walletTotalsCounted"] = record.walletTotalsCounted;
     if (record.countedGame) json["countedGame"] = *record.countedGame;
     if (record.pendingRestore) json["pendingRestore"] = *record.pendingRestore;
+    WriteList(json, "walletCopy", record.walletCopy);
     json["stats"] = record.stats;  // last, so that no later member makes the object copy it
 }
 
@@ -114,6 +115,7 @@ void from_json(const Json& json, UserStatistics& record) {
     ReadField(json, "walletTotalsCounted", record.walletTotalsCounted);
     ReadField(json, "countedGame", record.countedGame);
     ReadField(json, "pendingRestore", record.pendingRestore);
+    ReadField(json, "walletCopy", record.walletCopy);
 
     const auto stats = FieldOr(json, "stats", std::vector<UserStatistic>());
     record.stats.assign(stats.begin(), stats.end());

@@ -10,6 +10,7 @@
 #include "foundation/files/saveable_user_property.h"
 #include "platform/core/static.h"
 #include "platform/core/task.h"
+#include "player/records/virtual_currency.h"
 #include "player/statistics/game_session_hooks.h"
 #include "player/statistics/item_with_history.h"
 #include "player/statistics/segments.h"
@@ -64,8 +65,8 @@ public:
     Task<> SyncPlayerData();
 
     /// Counts the gems that the wallet has recorded and these statistics have not, as after a kill between the saves
-    /// of the two files, and saves if there were any. A wallet that holds less than was counted, as a new one does,
-    /// is taken as it is.
+    /// of the two files, and keeps a copy of its balances; saves if either changed. A wallet that holds less than was
+    /// counted, as a new one does, is taken as it is.
     void CountWalletTotals(const UserWallet& wallet);
 
     /// Adds those that are missing.
@@ -148,6 +149,9 @@ public:
     std::optional<int> countedGame;
     /// Absent from the files of earlier versions.
     std::optional<PendingRestore> pendingRestore;
+    /// The wallet's currencies as it last saved them, from which a wallet whose file is lost is rebuilt. Absent from
+    /// the files of earlier versions.
+    std::vector<VirtualCurrency> walletCopy;
 
 private:
     friend void to_json(Json& json, const UserStatistics& record);
