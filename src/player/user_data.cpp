@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "foundation/logging/debug.h"
+#include "foundation/logging/guard.h"
 #include "foundation/tutorial/onboarding_config_firestore.h"
 #include "monetization/store/iap_controller.h"
 #include "platform/core/json.h"
@@ -17,6 +18,7 @@
 namespace Norvik {
 namespace {
 
+/// Where earlier versions noted a restore that was due.
 constexpr std::string_view RestorePendingKey = "PlayfabRestorePending";
 
 struct Hub : Owner {
@@ -30,6 +32,8 @@ struct Hub : Owner {
 
     std::map<std::string, Backend::CatalogItem, std::less<>> catalogItems;
     OnboardingConfigFirestore onboardingConfig;
+    /// Every record has been loaded and has taken in this start.
+    bool loaded = false;
 };
 
 Static<Hub> hub;
@@ -52,15 +56,39 @@ bool LoadOrCreate(ObjectLocalFile<T>& file) {
     return true;
 }
 
+/// A new player gets the starting gems, all unsynced. A wallet whose file was lost is rebuilt from the copy that the
+/// statistics keep; without one, a player whom PlayFab knows starts with nothing, and the server's balance comes in at
+/// the login, when the wallet is checked against it.
+void CreateWallet() {
+    UserWallet& wallet = UserData::wallet();
+    const UserStatistics& statistics = UserData::userStats();
+    if (!statistics.walletCopy.empty()) {
+        wallet.Rebuild(statistics.walletCopy, statistics.walletTotalsCounted);
+    } else if (!UserData::playfabPlayerId().empty()) {
+        wallet.Rebuild({UserWallet::EmptyDefaultCurrency()}, statistics.walletTotalsCounted);
+    } else {
+        wallet.CreateDefaultCurrency();
+    }
+}
+
 }  // namespace
 
 void UserData::Initialize() {
     if (LoadOrCreate(hub->uniqueId)) uniqueId().SaveNewUniqueID();
     const bool newInstall = LoadOrCreate(hub->preferences);
     preferences().Initialize(newInstall);
-    if (LoadOrCreate(hub->wallet)) wallet().CreateDefaultCurrency();
-    // New statistics count from here on: what the wallet moved before is not theirs to count again.
-    if (LoadOrCreate(hub->statistics)) userStats().walletTotalsCounted = wallet().gemTotals;
+    const bool walletIsNew = LoadOrCreate(hub->wallet);
+    if (LoadOrCreate(hub->statistics)) {
+        // New statistics count from here on: what the wallet moved before is not theirs to count again, and what the
+        // player's account holds is theirs to add.
+        userStats().walletTotalsCounted = wallet().gemTotals;
+        userStats().pendingRestore = PendingRestore{.intoNewRecord = true};
+    }
+    if (Preferences::HasKey(RestorePendingKey)) {
+        if (!userStats().pendingRestore) userStats().pendingRestore.emplace();
+        Preferences::DeleteKey(RestorePendingKey);
+    }
+    if (walletIsNew) CreateWallet();
     LoadOrCreate(hub->localization);
     LoadOrCreate(hub->tutorial);
     if (LoadOrCreate(hub->achievements)) Debug::Log("Creating User Achievements");
@@ -70,6 +98,7 @@ void UserData::Initialize() {
                                              &userTutorial(), &achievements()}) {
         record->OnLoad();
     }
+    hub->loaded = true;
     // The previous run may have ended between the saves of the wallet and of the statistics, or during matchmaking.
     wallet().ReturnHeldEntryFee();
     userStats().CountWalletTotals(wallet());
@@ -117,18 +146,6 @@ void UserData::SetPlayfabPlayerId(std::string id) {
 
 bool UserData::OldUser() {
     return preferences().AppVersionSemantic != preferences().AppInstallVersionSemantic;
-}
-
-bool UserData::forceToSyncProgressWithPlayfab() {
-    return Preferences::HasKey(RestorePendingKey);
-}
-
-void UserData::SetForceToSyncProgressWithPlayfab(bool force) {
-    if (force) {
-        Preferences::SetInt(RestorePendingKey, 1);
-    } else {
-        Preferences::DeleteKey(RestorePendingKey);
-    }
 }
 
 const OnboardingConfigFirestore& UserData::onboardingConfig() {
@@ -191,6 +208,10 @@ void UserData::CheckWalletAgainstPlayfabCurrentValue(VirtualCurrency& currency, 
                    gems.amount(), gems.amountUnsynced, playfabAmount));
         Debug::LogException(discrepancy, ExceptionSource::NV);
     }
+}
+
+void UserData::OnWalletSaved() {
+    if (hub->loaded) Attempt([] { userStats().CountWalletTotals(wallet()); });
 }
 
 void UserData::AddConnectedAchievementToStatistic(const NV_Achievement& achievement,

@@ -41,10 +41,6 @@ public:
     /// Whether the app has been updated since it was installed.
     static bool OldUser();
 
-    /// The account holds progress that the local records have lost. Outlasts the run.
-    static bool forceToSyncProgressWithPlayfab();
-    static void SetForceToSyncProgressWithPlayfab(bool force);
-
     /// Empty, and so complete, until the document store delivers it.
     static const OnboardingConfigFirestore& onboardingConfig();
     static void CheckOnboardingCompletion();
@@ -60,6 +56,9 @@ public:
     /// Gems that only the server holds are credited. Gems that it lacks are logged, and stay with the player. A
     /// difference that an unanswered push explains is neither: that push has arrived.
     static void CheckWalletAgainstPlayfabCurrentValue(VirtualCurrency& currency, int playfabAmount);
+
+    /// The statistics follow each save of the wallet, once they are loaded.
+    static void OnWalletSaved();
 
     static void AddConnectedAchievementToStatistic(const NV_Achievement& achievement,
                                                    UserGameStatisticType statisticType);

@@ -1,8 +1,10 @@
+#include "backend/embedded/call.h"
 #include "platform/io/web.h"
 #include "player/player_test.h"
 #include "player/playfab/pf_bridge.h"
 #include "player/playfab/playfab_syncer.h"
 #include "player/playfab/playfab_utils.h"
+#include "player/playfab/statistics_backup.h"
 #include "ui/localization/localization_controller.h"
 
 namespace Norvik {
@@ -23,6 +25,26 @@ struct LateAnswers : WebTransport {
     std::string call;
 };
 
+/// The embedded back end, except that PlayFab refuses one kind of call, in the service's words.
+struct Refusals : WebTransport {
+    Refusals(std::string call, int code, std::string name) : call(std::move(call)) {
+        answer = {{"code", 400},
+                  {"status", "BadRequest"},
+                  {"error", std::move(name)},
+                  {"errorCode", code},
+                  {"errorMessage", "Refused"}};
+    }
+
+    Task<WebResponse> Send(WebRequest request) override {
+        if (refusing && request.url.ends_with(call)) co_return Backend::JsonResponse(answer, 400);
+        co_return Backend::Services::instance().embedded.Answer(request);
+    }
+
+    std::string call;
+    Json answer;
+    bool refusing = true;
+};
+
 class PlayFab : public PlayerTest {
 protected:
     static void LogIn() { StartService<NV_PlayFabController>(); }
@@ -39,6 +61,13 @@ protected:
         LogIn();
         Stats().Save(true);
         Pass(0.5);
+    }
+
+    static int BackedUp(std::string_view name) {
+        for (const auto& statistic : ParseStatisticsBackup(ServerBackup())) {
+            if (statistic.statTypeStr == name) return statistic.value.value_or(-1);
+        }
+        return -1;
     }
 
     /// The service fails from the moment that the login is answered.
@@ -231,6 +260,41 @@ TEST_F(PlayFab, GemsGrantedOnTheServerArriveAtStartUp) {
     EXPECT_EQ(Gems().amount(), 80);
 }
 
+/// A player whom PlayFab knows, with all gems pushed, then with a purchase that is not, then with the statistics lost
+/// too, which keep a copy of the wallet.
+TEST_F(PlayFab, AnUnreadableWalletIsRebuiltAsItWas) {
+    LogIn();
+    Wallet().AddToCurrency("GE", 130, true);
+    Pass(0.5);
+    const auto damageAndReopen = [&](std::initializer_list<const char*> names) {
+        driver.Quit();
+        for (const char* name : names) Files::Write(FileOf(name), "damaged");
+        Open();
+        LogIn();
+    };
+
+    damageAndReopen({"Wallet"});
+    EXPECT_EQ(Gems().amount(), 180);
+    EXPECT_EQ(Gems().amountUnsynced, 0);
+    EXPECT_EQ(ServerGems(), 180);
+
+    SetFault(Fault::Error);
+    Wallet().AddPurchasedAmount(100);
+    Pass(0.5);
+    SetFault(Fault::Up);
+    damageAndReopen({"Wallet"});
+    EXPECT_EQ(Gems().amount(), 280);
+    EXPECT_EQ(Gems().amountUnsynced, 100);
+    EXPECT_EQ(ValueOf(Statistic::GemsPurchased), 100);
+    Wallet().ForceSync();
+    Pass(0.5);
+    EXPECT_EQ(ServerGems(), 280);
+
+    damageAndReopen({"Wallet", "Stats"});
+    EXPECT_EQ(Gems().amount(), 280);
+    EXPECT_EQ(ServerGems(), 280);
+}
+
 TEST_F(PlayFab, AStatisticsPushMarksWhatWasSent) {
     LogIn();
     PlayGame(false);
@@ -285,6 +349,103 @@ TEST_F(PlayFab, ARestoredSumIsTheGreatestOfItsCopies) {
     EXPECT_EQ(ServerStatistics()["GamesWon"], 15);
 }
 
+TEST_F(PlayFab, ARestoreAddsTheSumsThatANewRecordCountedSinceTheLoss) {
+    LogIn();
+    Reopen();
+    LogIn();
+    ASSERT_EQ(BackedUp("Session"), 2);
+    BackUpTwelveWins();
+
+    Reopen(0, {"Prefs", "Stats"});
+    PlayGame(true);
+    LogIn();
+    EXPECT_EQ(ValueOf(Statistic::Session), 3);
+    EXPECT_EQ(ValueOf(Statistic::GamesWon), 13);
+    EXPECT_EQ(ServerStatistics()["GamesWon"], 13);
+    Reopen();
+    LogIn();
+    EXPECT_EQ(ValueOf(Statistic::GamesWon), 13);
+    EXPECT_EQ(ValueOf(Statistic::HackCount), 1);
+}
+
+/// The preferences still hold the account's id, so only the record tells what was lost.
+TEST_F(PlayFab, StatisticsMissingOrUnreadableAreRestoredForAKnownAccount) {
+    BackUpTwelveWins();
+    const std::map<std::string, std::function<std::string(const std::string&)>> damages = {
+        {"missing", nullptr},
+        {"emptied", [](const std::string&) { return std::string(); }},
+        {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"another record", [this](const std::string&) { return Files::Read(FileOf("Wallet")); }},
+    };
+    for (const auto& [damage, damaged] : damages) {
+        driver.Quit();
+        if (damaged) {
+            Files::Write(FileOf("Stats"), damaged(Files::Read(FileOf("Stats"))));
+        } else {
+            Files::Delete(FileOf("Stats"));
+        }
+        Open();
+        LogIn();
+        EXPECT_EQ(ValueOf(Statistic::GamesWon), 12) << damage;
+        EXPECT_EQ(BackedUp("GamesWon"), 12) << damage;
+        EXPECT_EQ(ServerStatistics()["GamesWon"], 12) << damage;
+    }
+    EXPECT_EQ(ValueOf(Statistic::HackCount), 4);
+}
+
+TEST_F(PlayFab, NothingIsPushedBeforeLostStatisticsAreRestored) {
+    BackUpTwelveWins();
+    const std::string backup = ServerBackup();
+    Reopen(0, {"Stats"});
+    FailAfterLogin(Fault::Slow);
+    LogIn();
+
+    SetFault(Fault::Up);
+    Stats().SyncPlayerData();
+    PlayGame(true);
+    Pass(0.5);
+    EXPECT_EQ(ServerBackup(), backup);
+    EXPECT_EQ(ServerStatistics()["GamesWon"], 12);
+
+    Reopen();
+    LogIn();
+    EXPECT_EQ(ValueOf(Statistic::GamesWon), 13);
+    EXPECT_EQ(ServerStatistics()["GamesWon"], 13);
+}
+
+TEST_F(PlayFab, WhatTheAccountDoesNotHaveIsRestoredAsEmpty) {
+    BackUpTwelveWins();
+    Reopen(0, {"Prefs", "Stats"});
+    Web::SetTransport(std::make_shared<Refusals>("GetPlayerProfile", 1001, "AccountNotFound"));
+    LogIn();
+    EXPECT_EQ(ValueOf(Statistic::GamesWon), 12);
+    EXPECT_EQ(ValueOf(Statistic::HackCount), 1);
+    EXPECT_FALSE(Stats().pendingRestore);
+}
+
+/// A title that does not let players read their statistics.
+TEST_F(PlayFab, ARestoreThatKeepsFailingIsGivenUpAfterAFewStarts) {
+    BackUpTwelveWins();
+    Reopen(0, {"Stats"});
+    for (int start = 1; start <= 3; ++start) {
+        const auto refusals =
+            std::make_shared<Refusals>("GetPlayerStatistics", 1082, "APINotEnabledForGameClientAccess");
+        Web::SetTransport(refusals);
+        LogIn();
+        PlayGame(true);
+        Pass(0.5);
+        refusals->refusing = false;
+        EXPECT_EQ(ServerStatistics()["GamesWon"], start < 3 ? 12 : start) << start;
+        EXPECT_EQ(BackedUp("GamesWon"), start < 3 ? 12 : 2) << start;  // the backup goes at the start
+        EXPECT_EQ(TimesLogged("could not be restored"), start < 3 ? 0 : 1) << start;
+        Reopen();
+    }
+    LogIn();
+    PlayGame(true);
+    Pass(0.5);
+    EXPECT_EQ(ServerStatistics()["GamesWon"], 4);
+}
+
 TEST_F(PlayFab, ARestoreTakesKnownNamesAndTheirAchievements) {
     LogIn();
     SetServerBackup(R"([{"statTypeStr": "gameswon", "value": 9}, {"statTypeStr": "Session", "value": null},
@@ -307,7 +468,7 @@ TEST_F(PlayFab, ABackupThatDoesNotParseIsSkipped) {
 
     EXPECT_EQ(TimesLogged("UserStatsJson"), 1);
     EXPECT_EQ(ValueOf(Statistic::GamesWon), 12);
-    EXPECT_FALSE(UserData::forceToSyncProgressWithPlayfab());
+    EXPECT_FALSE(Stats().pendingRestore);
 }
 
 TEST_F(PlayFab, ARestoreThatWasCutOffGuardsTheBackupAndRunsAtTheNextStart) {
@@ -326,7 +487,7 @@ TEST_F(PlayFab, ARestoreThatWasCutOffGuardsTheBackupAndRunsAtTheNextStart) {
 
     Reopen();
     LogIn();
-    EXPECT_EQ(ValueOf(Statistic::GamesPlayed), 12);
+    EXPECT_EQ(ValueOf(Statistic::GamesPlayed), 13);
     EXPECT_EQ(ValueOf(Statistic::HackCount), 1);
 }
 
@@ -340,8 +501,8 @@ TEST_F(PlayFab, ARestoreThatFailedIsTriedAgainBeforeTheNextPush) {
     SetFault(Fault::Up);
     PlayGame(true);
     Pass(0.5);
-    EXPECT_EQ(ValueOf(Statistic::GamesWon), 12);
-    EXPECT_EQ(ServerStatistics()["GamesWon"], 12);
+    EXPECT_EQ(ValueOf(Statistic::GamesWon), 13);
+    EXPECT_EQ(ServerStatistics()["GamesWon"], 13);
 }
 
 }  // namespace

@@ -23,6 +23,16 @@ enum class CustomEventTypes { none, Client_StoreVisit, Client_FriendAdded };
 ///
 /// An operation fails with `PlayfabOperationErrorException` or `PlayfabOperationNoInternetReachException`, which is
 /// logged here. A `silent` one yields nothing instead.
+///
+/// The restore. The statistics record may lack progress that the player's account holds: when it is made anew, its
+/// file missing or unreadable, and when the preferences have lost the account's id. Either way the record holds a
+/// `PendingRestore`. A login that creates the account ends it, as there is nothing to restore; after any other login
+/// the restore is due, and no statistic is pushed until it has merged the account's backup and leaderboard into the
+/// record, since a push would overwrite them with less. A record made anew counted only what came after the loss, so
+/// each sum is added to the account's; one that was kept counted the account's events too, and keeps the greater. The
+/// merge ends the restore in the same save, so nothing is added twice. What the account does not have reads as empty.
+/// A restore that fails is tried again before each push and at each start, and after `RestoreTries` starts at which it
+/// failed it is given up, logged once, and the local values are pushed.
 class PlayfabUtils {
 public:
     template <class Result>
@@ -40,7 +50,7 @@ public:
     static Task<bool> CheckNetworkAndLogin(PlayFabAPIMethods targetOperation, bool silent);
     static Task<> Login(bool showLoadingPrompt);
 
-    /// Logs in and tries an outstanding restore again. False while the backup must not be overwritten.
+    /// Logs in and tries a restore that is due again. False while the backup must not be overwritten.
     static Task<bool> PrepareToPushProgress(PlayFabAPIMethods targetOperation);
     /// Merges the display name and the statistics that the account holds into the local records.
     static Task<> SyncProgressWithPlayfab();

@@ -7,10 +7,16 @@
 namespace Norvik {
 namespace {
 
+/// The restore is given up after this many starts at which it failed, so that a read that can never succeed does not
+/// hold the pushes back for good.
+constexpr int RestoreTries = 3;
+
 struct LoginState {
     bool trying = false;
     /// The latest login up to its answer, without the restore that may follow.
     Task<> request;
+    /// A restore has failed in this run, which counts the start once.
+    bool restoreFailed = false;
 };
 
 Static<LoginState> login;
@@ -21,6 +27,37 @@ Backend::PlayFabClient& Client() {
 
 bool IsOnline() {
     return NV_OnlineManager::instance().StableConnected();
+}
+
+std::optional<PendingRestore>& Pending() {
+    return UserData::userStats().pendingRestore;
+}
+
+/// At the login's answer, before the id is stored: from then on nothing else tells that the preferences were lost.
+void NoteAccount(bool newlyCreated) {
+    const auto before = Pending();
+    if (newlyCreated) {
+        Pending().reset();  // a new account holds nothing to restore
+    } else if (UserData::playfabPlayerId().empty() && !Pending()) {
+        Pending().emplace();
+    }
+    if (Pending() != before) UserData::userStats().Save();
+}
+
+/// Answers whether the restore is given up.
+bool CountFailedRestore() {
+    if (!Pending()) return false;
+    if (std::exchange(login->restoreFailed, true)) return false;
+    const bool givenUp = ++Pending()->failedStarts >= RestoreTries;
+    if (givenUp) {
+        Debug::LogErrorFormat(
+            "The progress on PlayFab could not be restored at {0} starts, and is given up: the local "
+            "statistics replace it",
+            RestoreTries);
+        Pending().reset();
+    }
+    UserData::userStats().Save();
+    return givenUp;
 }
 
 }  // namespace
@@ -50,7 +87,7 @@ Task<> PlayfabUtils::Login(bool showLoadingPrompt) {
     if (Client().IsClientLoggedIn()) co_return;
     login->request = RequestLogin(showLoadingPrompt);
     co_await login->request;
-    if (UserData::forceToSyncProgressWithPlayfab()) co_await RestoreLostProgress();
+    if (Pending()) co_await RestoreLostProgress();
 }
 
 Task<> PlayfabUtils::RequestLogin(bool showLoadingPrompt) {
@@ -61,10 +98,7 @@ Task<> PlayfabUtils::RequestLogin(bool showLoadingPrompt) {
     DialogCanvasController::RequestPlayfabLoadingPrompt(PlayFabAPIMethods::GenericLogin, !showLoadingPrompt);
     try {
         const auto result = co_await Client().LoginWithCustomID({.CustomId = id, .CreateAccount = true});
-        // Noted before the id is stored: from then on nothing else tells that the records were lost.
-        if (UserData::playfabPlayerId().empty() && !result.NewlyCreated) {
-            UserData::SetForceToSyncProgressWithPlayfab(true);
-        }
+        NoteAccount(result.NewlyCreated);
         UserData::SetPlayfabPlayerId(result.PlayFabId);
         OnLoginSuccess->Raise(result);
         PF_Bridge::RaiseCallbackSuccess("", PlayFabAPIMethods::GenericLogin, MessageDisplayStyle::none);
@@ -89,20 +123,26 @@ Task<> PlayfabUtils::RequireLogin(PlayFabAPIMethods targetOperation) {
 
 Task<bool> PlayfabUtils::PrepareToPushProgress(PlayFabAPIMethods targetOperation) {
     co_await RequireLogin(targetOperation);
-    if (UserData::forceToSyncProgressWithPlayfab() && !login->trying) {
+    if (Pending() && !login->trying) {
         const RaisedFlag trying(login->trying);
         co_await RestoreLostProgress();
     }
-    co_return !UserData::forceToSyncProgressWithPlayfab();
+    co_return !Pending();
 }
 
 Task<> PlayfabUtils::RestoreLostProgress() {
-    co_await SyncProgressWithPlayfab();
-    UserData::SetForceToSyncProgressWithPlayfab(false);
-
     UserStatistics& statistics = UserData::userStats();
-    statistics.GetUserStatistic(UserGameStatisticType::HackCount).UpdateStatistic(1);
-    UserData::preferences().Save(true);
+    bool restored = true;
+    try {
+        co_await SyncProgressWithPlayfab();
+    } catch (const PlayfabOperationErrorException&) {
+        if (!CountFailedRestore()) throw;
+        restored = false;
+    }
+    if (restored) {
+        statistics.GetUserStatistic(UserGameStatisticType::HackCount).UpdateStatistic(1);
+        UserData::preferences().Save(true);
+    }
     co_await statistics.SyncPlayerData();
     statistics.Save(true);
 }

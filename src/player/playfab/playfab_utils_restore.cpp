@@ -1,3 +1,5 @@
+#include <map>
+
 #include "foundation/settings/game_settings.h"
 #include "platform/core/json.h"
 #include "player/playfab/playfab_call.h"
@@ -15,14 +17,21 @@ UserStatistic* BuiltInStatistic(std::string_view name) {
     return ParseEnum<UserGameStatisticType>(name) ? UserData::userStats().GetUserStatistic(name) : nullptr;
 }
 
-/// The local record, the backup and the leaderboard have all counted the same events, so a sum takes the greatest of
-/// them. That also makes it harmless to restore twice.
-void RestoreValue(UserStatistic& statistic, int value) {
-    if (statistic.aggregate == StatisticAggregate::Sum) {
-        if (statistic.value >= value) return;
+/// Folds in another copy of what the account holds. The backup and the leaderboard have counted the same events, so of
+/// two sums the greater is the later.
+void Hold(const UserStatistic& statistic, std::optional<int>& held, int value) {
+    held = statistic.aggregate == StatisticAggregate::Sum && held ? std::max(*held, value)
+                                                                  : Fold(statistic.aggregate, held, value);
+}
+
+/// A record made anew counts only what came after the loss, which a sum adds to the account's. One that was kept has
+/// counted the account's events too, and a sum takes the greater.
+void RestoreValue(UserStatistic& statistic, int held, bool intoNewRecord) {
+    if (statistic.aggregate == StatisticAggregate::Sum && !intoNewRecord) {
+        if (statistic.value >= held) return;
         statistic.value.reset();
     }
-    statistic.UpdateStatistic(value, true);
+    statistic.UpdateStatistic(held, true);
 }
 
 void RestoreDisplayName(const std::string& name) {
@@ -42,22 +51,42 @@ std::vector<UserStatisticHelperClass> BackupIn(const Backend::GetUserDataResult&
     }
 }
 
-void RestoreBackup(const std::vector<UserStatisticHelperClass>& backup) {
-    for (const auto& [name, value, achievements] : backup) {
-        UserStatistic* statistic = BuiltInStatistic(name);
-        if (!statistic) continue;
-        if (value) RestoreValue(*statistic, *value);
-        for (const auto& item : achievements) statistic->ConnectedAchievement(item.nameKey) = item;
+/// An empty answer where the account has nothing to read. Throws the read's other failures.
+template <class Result>
+Result UnlessNotFound(const Task<Result>& read) {
+    try {
+        return read.Result();
+    } catch (const PlayfabOperationErrorException& failure) {
+        const Backend::PlayFabError& error = failure.playfabError;
+        if (error.error != Backend::PlayFabErrorCode::AccountNotFound && !error.errorName.ends_with("NotFound") &&
+            !error.errorName.ends_with("DoesNotExist")) {
+            throw;
+        }
+        return {};
     }
 }
 
-void RestoreLeaderboardValues(const std::vector<Backend::StatisticValue>& values) {
-    for (const auto& [name, value] : values) {
+void RestoreStatistics(const std::vector<UserStatisticHelperClass>& backup,
+                       const std::vector<Backend::StatisticValue>& leaderboardValues, bool intoNewRecord) {
+    std::map<UserStatistic*, std::optional<int>> held;
+    for (const auto& [name, value, achievements] : backup) {
         UserStatistic* statistic = BuiltInStatistic(name);
         if (!statistic) continue;
-        RestoreValue(*statistic, value);
-        statistic->lastSyncedValue = value;  // a better value from elsewhere has yet to reach the leaderboard
+        if (value) Hold(*statistic, held[statistic], *value);
+        for (const auto& item : achievements) statistic->ConnectedAchievement(item.nameKey) = item;
     }
+    std::map<UserStatistic*, int> onLeaderboard;
+    for (const auto& [name, value] : leaderboardValues) {
+        UserStatistic* statistic = BuiltInStatistic(name);
+        if (!statistic) continue;
+        Hold(*statistic, held[statistic], value);
+        onLeaderboard[statistic] = value;
+    }
+    for (const auto& [statistic, value] : held) {
+        if (value) RestoreValue(*statistic, *value, intoNewRecord);
+    }
+    // A better value from elsewhere has yet to reach the leaderboard.
+    for (const auto& [statistic, value] : onLeaderboard) statistic->lastSyncedValue = value;
 }
 
 }  // namespace
@@ -76,14 +105,16 @@ Task<> PlayfabUtils::SyncProgressWithPlayfab() {
     co_await leaderboards.Ended();
 
     // Each of these throws its call's failure, before anything has been applied.
-    const std::string displayName = profile.Result().PlayerProfile.DisplayName;
-    const auto backup = BackupIn(userData.Result());
-    const auto leaderboardValues = leaderboards.Result().Statistics;
+    const std::string displayName = UnlessNotFound(profile).PlayerProfile.DisplayName;
+    const auto backup = BackupIn(UnlessNotFound(userData));
+    const auto leaderboardValues = UnlessNotFound(leaderboards).Statistics;
 
+    UserStatistics& statistics = UserData::userStats();
     RestoreDisplayName(displayName);
-    RestoreBackup(backup);
-    RestoreLeaderboardValues(leaderboardValues);
-    UserData::userStats().Save();
+    RestoreStatistics(backup, leaderboardValues, statistics.pendingRestore && statistics.pendingRestore->intoNewRecord);
+    // In the save that holds what it merged: a sum must not be added twice.
+    statistics.pendingRestore.reset();
+    statistics.Save();
 }
 
 }  // namespace Norvik

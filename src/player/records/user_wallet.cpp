@@ -8,17 +8,49 @@
 #include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "player/playfab/playfab_syncer.h"
+#include "player/user_data.h"
 
 namespace Norvik {
 
+namespace {
+
+VirtualCurrency DeclaredDefaultCurrency() {
+    return FromJson<VirtualCurrency>(ParseJson(TextOf(RCNorvikInternal::RCNV_Currency_Default)));
+}
+
+}  // namespace
+
 void UserWallet::CreateDefaultCurrency() {
-    const auto declared = FromJson<VirtualCurrency>(ParseJson(TextOf(RCNorvikInternal::RCNV_Currency_Default)));
-    vCurrencies.assign(1, {});
-    VirtualCurrency& currency = vCurrencies.front();
+    const VirtualCurrency declared = DeclaredDefaultCurrency();
+    vCurrencies.assign(1, EmptyDefaultCurrency());
+    vCurrencies.front().AddAmount(declared.amount());
+    Save();
+}
+
+VirtualCurrency UserWallet::EmptyDefaultCurrency() {
+    const VirtualCurrency declared = DeclaredDefaultCurrency();
+    VirtualCurrency currency;
     currency.vcName = declared.vcName;
     currency.shortCode = declared.shortCode;
-    currency.AddAmount(declared.amount());
+    return currency;
+}
+
+void UserWallet::Rebuild(const std::vector<VirtualCurrency>& currencies, GemTotals counted) {
+    vCurrencies.clear();
+    for (const VirtualCurrency& kept : currencies) {
+        VirtualCurrency& currency = vCurrencies.emplace_back();
+        currency.vcName = kept.vcName;
+        currency.shortCode = kept.shortCode;
+        currency.amountUnsynced = kept.amountUnsynced;
+        currency.unansweredPushes = kept.unansweredPushes;
+        currency.SetAmount(kept.amount());
+    }
+    gemTotals = std::move(counted);
     Save();
+}
+
+void UserWallet::OnAfterSave() {
+    UserData::OnWalletSaved();
 }
 
 VirtualCurrency& UserWallet::mainCurrency() {

@@ -23,6 +23,10 @@ public:
 
     /// Gives a new player the starting gems, all of them unsynced.
     void CreateDefaultCurrency();
+    /// The currency of a new wallet, with nothing in it.
+    static VirtualCurrency EmptyDefaultCurrency();
+    /// Takes the currencies of a wallet whose file was lost from a copy, with the totals that were counted of it.
+    void Rebuild(const std::vector<VirtualCurrency>& currencies, GemTotals counted);
 
     VirtualCurrency& mainCurrency();
 
@@ -46,6 +50,7 @@ public:
     void NoteCredited(std::string transactionId);
 
     void OnLoad() override {}
+    void OnAfterSave() override;
     bool IsSynced() const override;
     void Sync(bool silent) override;
     void ForceSync();

@@ -35,6 +35,8 @@ std::vector<StatisticHistoryItem> HistoryOf(const std::vector<int>& numbers) {
 
 }  // namespace
 
+JSON_RECORD(PendingRestore, intoNewRecord, failedStarts)
+
 JSON_RECORD(AchievementListItem, nameKey, timesCompleted)
 
 void to_json(Json& json, const ResettableStatisticChild& child) {
@@ -95,6 +97,8 @@ void to_json(Json& json, const UserStatistics& record) {
     if (!record.walletTotalsCounted.empty()) json["walletTotalsCounted"] = record.walletTotalsCounted;
     if (record.countedGame) json["countedGame"] = *record.countedGame;
     if (record.rewardedGame) json["rewardedGame"] = *record.rewardedGame;
+    if (record.pendingRestore) json["pendingRestore"] = *record.pendingRestore;
+    WriteList(json, "walletCopy", record.walletCopy);
     json["stats"] = record.stats;  // last, so that no later member makes the object copy it
 }
 
@@ -112,6 +116,8 @@ void from_json(const Json& json, UserStatistics& record) {
     ReadField(json, "walletTotalsCounted", record.walletTotalsCounted);
     ReadField(json, "countedGame", record.countedGame);
     ReadField(json, "rewardedGame", record.rewardedGame);
+    ReadField(json, "pendingRestore", record.pendingRestore);
+    ReadField(json, "walletCopy", record.walletCopy);
 
     const auto stats = FieldOr(json, "stats", std::vector<UserStatistic>());
     record.stats.assign(stats.begin(), stats.end());

@@ -58,6 +58,12 @@ constexpr BuiltInStatistic BuiltInStatistics[] = {
 
 constexpr int NoLevelCompleted = -1;
 
+bool SameBalances(const std::vector<VirtualCurrency>& a, const std::vector<VirtualCurrency>& b) {
+    return std::ranges::equal(a, b, [](const VirtualCurrency& x, const VirtualCurrency& y) {
+        return x.shortCode == y.shortCode && x.amount() == y.amount() && x.amountUnsynced == y.amountUnsynced;
+    });
+}
+
 auto* Find(auto& stats, std::string_view name) {
     const auto statistic = std::ranges::find(stats, name, &UserStatistic::statTypeStr);
     return statistic == stats.end() ? nullptr : &*statistic;
@@ -107,6 +113,10 @@ void UserStatistics::CountWalletTotals(const UserWallet& wallet) {
         if (statistic && missing > 0) {
             statistic->UpdateStatistic(static_cast<int>(std::min<std::int64_t>(missing, VirtualCurrency::Limit)));
         }
+    }
+    if (!SameBalances(walletCopy, wallet.vCurrencies)) {
+        walletCopy = wallet.vCurrencies;
+        changed = true;
     }
     if (changed) Save();
 }

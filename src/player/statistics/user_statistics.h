@@ -10,6 +10,7 @@
 #include "foundation/files/saveable_user_property.h"
 #include "platform/core/static.h"
 #include "platform/core/task.h"
+#include "player/records/virtual_currency.h"
 #include "player/statistics/game_session_hooks.h"
 #include "player/statistics/item_with_history.h"
 #include "player/statistics/segments.h"
@@ -33,6 +34,17 @@ struct ScreenData {
     std::string CurrentScreen;
 };
 
+/// A merge of the progress that the player's PlayFab account holds into the statistics record, which is still to come.
+/// `PlayfabUtils` says when one is due and what it merges.
+struct PendingRestore {
+    /// The record was made anew, so it counts only what came after the loss.
+    bool intoNewRecord = false;
+    /// How many starts have tried it in vain.
+    int failedStarts = 0;
+
+    bool operator==(const PendingRestore&) const = default;
+};
+
 /// The statistics record: the statistics, and all that follows from how the player uses the app. Days are day numbers.
 class UserStatistics final : public SaveableUserProperty<UserStatistics>, public INVGameSession {
 public:
@@ -53,8 +65,8 @@ public:
     Task<> SyncPlayerData();
 
     /// Counts the gems that the wallet has recorded and these statistics have not, as after a kill between the saves
-    /// of the two files, and saves if there were any. A wallet that holds less than was counted, as a new one does,
-    /// is taken as it is.
+    /// of the two files, and keeps a copy of its balances; saves if either changed. A wallet that holds less than was
+    /// counted, as a new one does, is taken as it is.
     void CountWalletTotals(const UserWallet& wallet);
 
     /// Adds those that are missing.
@@ -138,6 +150,11 @@ public:
     /// The number of the latest pending game whose reward the statistics have counted, saved with that count: the
     /// wallet's own note of the credit lives in another file, whose save may fail. Absent from earlier files.
     std::optional<int> rewardedGame;
+    /// Absent from the files of earlier versions.
+    std::optional<PendingRestore> pendingRestore;
+    /// The wallet's currencies as it last saved them, from which a wallet whose file is lost is rebuilt. Absent from
+    /// the files of earlier versions.
+    std::vector<VirtualCurrency> walletCopy;
 
 private:
     friend void to_json(Json& json, const UserStatistics& record);
