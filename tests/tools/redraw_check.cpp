@@ -1,14 +1,15 @@
 // redraw-check [--device phone|tablet] [--dpi N] [--matches N] [--seed N] [--shots FOLDER] [--paced]
 //
-// Plays the start and whole matches in virtual time, and draws every picture twice, in two windows of the X display:
-// as the game draws it, over what its window holds, and whole, from nothing. Each picture, as drawn and as the display
-// shows it, must match the whole one but for a rounding of one level in a channel. Prints what it compared, and with
-// --shots saves the first picture that differs more.
+// Plays the start and whole matches in virtual time, or with none goes from the start to a dealt table, and draws every
+// picture twice, in two windows of the X display: as the game draws it, over what its window holds, and whole, from
+// nothing. Each picture, as drawn and as the display shows it, must match the whole one to the pixel. Prints what it
+// compared, and with --shots saves the first picture that differs.
 //
 // With --paced it compares nothing: it draws as the game does, in one window, at most 60 frames a second of real time,
 // and prints the processor time from Home to a dealt table and of the match that follows.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -75,6 +76,15 @@ public:
 
         const bool drawnWrong = Tell(drawn.pixels, expected.pixels, tally.drawn);
         const bool shownWrong = Tell(shown, expected.pixels, tally.shown);
+        if (const auto box = Around(drawn, expected.pixels)) {
+            std::cerr << fmt::format("picture {}, redrawn {}: off from ({}, {}) to ({}, {})\n", list.number,
+                                     list.changed ? "in part" : "whole", box->min.x, box->min.y, box->max.x,
+                                     box->max.y);
+        }
+        if (drawnWrong || shownWrong) {
+            std::cerr << fmt::format("picture {} off{}{}\n", list.number, drawnWrong ? " as drawn" : "",
+                                     shownWrong ? " as shown" : "");
+        }
         if ((drawnWrong || shownWrong) && shots && !saved) {
             saved = true;
             SavePng(drawn, *shots / "drawn.png");
@@ -88,9 +98,10 @@ public:
     const Tally& Result() const { return tally; }
 
 private:
+    /// Only the game's is shown, as another window over it would hide it on a display that keeps no copy of it.
     struct Window {
-        explicit Window(Vec2 size)
-            : window(SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), 0)),
+        Window(Vec2 size, std::uint32_t flags)
+            : window(SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), flags)),
               renderer(Opened(window.get())) {}
 
         static SDL_Window& Opened(SDL_Window* window) {
@@ -106,8 +117,8 @@ private:
         partial.reset();
         whole.reset();
         windowSize = size;
-        partial.emplace(size);
-        whole.emplace(size);
+        partial.emplace(size, 0);
+        whole.emplace(size, SDL_WINDOW_HIDDEN);
         // Until the window is mapped, the display shows none of it.
         for (int wait = 0; wait < 50 && !(SDL_GetWindowFlags(partial->window.get()) & SDL_WINDOW_SHOWN); ++wait) {
             SDL_PumpEvents();
@@ -117,11 +128,24 @@ private:
         SDL_PumpEvents();
     }
 
-    /// Answers whether a pixel is off by more than a level.
+    /// Where the pixels differ, if any does, in pixels from the upper left corner.
+    static std::optional<Rect> Around(const Bitmap& drawn, const std::vector<std::uint32_t>& expected) {
+        std::optional<Rect> box;
+        for (int y = 0; y < drawn.height && drawn.pixels.size() == expected.size(); ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * drawn.width + x;
+                if (drawn.pixels[i] == expected[i]) continue;
+                const Rect pixel{{x, y}, {x + 1, y + 1}};
+                box = box ? box->Union(pixel) : pixel;
+            }
+        }
+        return box;
+    }
+
+    /// Answers whether a pixel is off.
     static bool Tell(const std::vector<std::uint32_t>& pixels, const std::vector<std::uint32_t>& expected,
                      Differences& differences) {
         const long before = differences.off + differences.wrong;
-        const long wrongBefore = differences.wrong;
         if (pixels.size() != expected.size()) differences.wrong += static_cast<long>(expected.size());
         for (std::size_t i = 0; i < pixels.size() && pixels.size() == expected.size(); ++i) {
             if (pixels[i] == expected[i]) continue;
@@ -134,7 +158,7 @@ private:
             ++(most > 1 ? differences.wrong : differences.off);
         }
         if (differences.off + differences.wrong > before) ++differences.pictures;
-        return differences.wrong > wrongBefore;
+        return differences.off + differences.wrong > before;
     }
 
     std::optional<std::filesystem::path> shots;
@@ -172,18 +196,27 @@ private:
     std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
 };
 
-void MeasurePaced(Driver& driver, int matches) {
-    Pacer pacer;
-    driver.stepStage = [&] { pacer.Frame(); };
+/// From the start to Home, and on to a dealt table.
+void GoToTable(Driver& driver, const std::function<void()>& atHome) {
     driver.Run("until PlayComputer");
     driver.Run("wait 3");
-    const double atHome = Usage::ProcessMilliseconds();
-    const int drawsAtHome = pacer.draws;
+    atHome();
     driver.Run("tap PlayComputer");
     driver.Run("tap NewGame");
     if (!driver.WaitFor([] { return CurrentTable() && CurrentTable()->AwaitsMove(); }, Robot::UntilSeconds)) {
         throw DriveError("the table was not dealt");
     }
+}
+
+void MeasurePaced(Driver& driver, int matches) {
+    Pacer pacer;
+    driver.stepStage = [&] { pacer.Frame(); };
+    double atHome = 0;
+    int drawsAtHome = 0;
+    GoToTable(driver, [&] {
+        atHome = Usage::ProcessMilliseconds();
+        drawsAtHome = pacer.draws;
+    });
     const double atTable = Usage::ProcessMilliseconds();
     const int drawsAtTable = pacer.draws;
     const auto realStart = std::chrono::steady_clock::now();
@@ -207,7 +240,7 @@ int main(int argc, char** argv) try {
     CLI::App parser("Draws a start and whole matches partly and whole in a real window, and compares them.");
     parser.add_option("--device", device)->check(CLI::IsMember({"phone", "tablet"}));
     parser.add_option("--dpi", dpi, "Default: as the game's window would take on this display");
-    parser.add_option("--matches", matches);
+    parser.add_option("--matches", matches, "Default: 1; with 0, the start and the way to a dealt table");
     parser.add_option("--seed", seed);
     parser.add_option("--shots", shots);
     parser.add_flag("--paced", paced, "Measure rather than compare");
@@ -234,7 +267,12 @@ int main(int argc, char** argv) try {
         Stage::Step(Robot::FrameSeconds);
         if (const DrawList* list = Stage::Draw()) check.Compare(*list);
     };
-    driver.Run(fmt::format("play {}", matches));
+    if (matches == 0) {
+        GoToTable(driver, [] {});
+        driver.Run("wait 2");
+    } else {
+        driver.Run(fmt::format("play {}", matches));
+    }
     driver.Quit();
 
     const Tally& tally = check.Result();
@@ -246,7 +284,7 @@ int main(int argc, char** argv) try {
             "{0}_most_off: {4}\n",
             name, differences.pictures, differences.off, differences.wrong, differences.most);
     }
-    return tally.drawn.wrong == 0 && tally.shown.wrong == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return tally.drawn.pictures == 0 && tally.shown.pictures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "redraw-check: " << error.what() << '\n';
     return EXIT_FAILURE;
