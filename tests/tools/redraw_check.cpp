@@ -183,12 +183,16 @@ public:
             renderer->Draw(*list, Screen::Size());
             renderer->Present();
             ++draws;
+            const Rect screen{{}, Screen::Size()};
+            const Rect changed = list->changed ? list->changed->Intersection(screen) : screen;
+            if (!changed.IsEmpty()) changedPixels += static_cast<double>(changed.Width() * changed.Height());
         }
         next = std::max(next + std::chrono::microseconds(1'000'000 / 60), std::chrono::steady_clock::now());
         std::this_thread::sleep_until(next);
     }
 
     int draws = 0;
+    double changedPixels = 0;  ///< That the pictures say they change, the whole screen for one that does not say.
 
 private:
     SdlPtr<SDL_Window> window;
@@ -219,13 +223,15 @@ void MeasurePaced(Driver& driver, int matches) {
     });
     const double atTable = Usage::ProcessMilliseconds();
     const int drawsAtTable = pacer.draws;
+    const double changedAtTable = pacer.changedPixels;
     const auto realStart = std::chrono::steady_clock::now();
     driver.Run(fmt::format("play {}", matches));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     std::cout << fmt::format("home_settled_cpu_ms: {:.0f}\nhome_to_table_cpu_ms: {:.0f}\nhome_to_table_draws: {}\n",
                              atHome, atTable - atHome, drawsAtTable - drawsAtHome);
-    std::cout << fmt::format("match_cpu_s: {:.2f}\nmatch_draws: {}\nmatch_seconds: {:.1f}\n",
-                             (Usage::ProcessMilliseconds() - atTable) / 1000, pacer.draws - drawsAtTable, seconds);
+    std::cout << fmt::format("match_cpu_s: {:.2f}\nmatch_draws: {}\nmatch_seconds: {:.1f}\nmatch_changed_mpx: {:.0f}\n",
+                             (Usage::ProcessMilliseconds() - atTable) / 1000, pacer.draws - drawsAtTable, seconds,
+                             (pacer.changedPixels - changedAtTable) / 1e6);
 }
 
 }  // namespace
