@@ -59,7 +59,8 @@ void Driver::Launch() {
         if (temporaryData) Files::SetDurableWrites(false);
     };
     app = std::make_unique<App>(
-        options.app, App::Surroundings{.dpi = Dpi, .locale = options.locale, .virtualTime = true, .prepare = prepare});
+        options.app,
+        App::Surroundings{.dpi = options.dpi, .locale = options.locale, .virtualTime = true, .prepare = prepare});
     for (const auto& hook : repertoire.onLaunch) hook();
 }
 

@@ -19,6 +19,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     DateTime date{2026, 3, 2, 12, 0, 0, DateKind::Utc};
     Locale locale;
+    int dpi = Robot::Dpi;
 };
 
 /// Runs the whole app with no display, in virtual time. The same options and commands give the same run.

@@ -97,6 +97,17 @@ Bitmap Paint(const Texture& texture, int reduction) {
     return bitmap;
 }
 
+/// Whether the quad is an upright rectangle, its corners in order around it, with no corner see-through.
+bool IsOpaqueUprightRectangle(std::span<const Vertex, 4> quad) {
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const Vec2 here = quad[corner].position;
+        const Vec2 next = quad[(corner + 1) % quad.size()].position;
+        const bool alongAnEdge = (here.x == next.x) != (here.y == next.y);
+        if (quad[corner].a != 255 || !alongAnEdge) return false;
+    }
+    return quad[1].position != quad[3].position;
+}
+
 /// Whole pixels outwards, and one more for what filtering and rounding reach.
 SDL_Rect PixelsAround(const Rect& rect) {
     const int left = static_cast<int>(std::floor(rect.min.x)) - 1;
@@ -189,17 +200,45 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
         SDL_RenderClear(renderer.get());
     }
 
+    FindCovers(list, screenSize, toWindow);
     for (const DrawBatch& batch : list.batches) {
+        // Still in the picture, if hidden or outside what is redrawn, so not to be released as unseen.
+        if (batch.texture) CopiesOf(*batch.texture).lastFrame = frame;
         const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
         if (batch.quadCount == 0 || !batch.clip.Overlaps({{}, screenSize}) || SDL_RectEmpty(&clip)) continue;
         SDL_Rect redrawn = clip;
-        if (only && !SDL_IntersectRect(&clip, only, &redrawn)) {
-            // Still on screen, so not to be released as unseen.
-            if (batch.texture) CopiesOf(*batch.texture).lastFrame = frame;
+        if (only && !SDL_IntersectRect(&clip, only, &redrawn)) continue;
+        DrawQuads(batch, redrawn);
+    }
+}
+
+void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow) {
+    // Smaller covers seldom hide a whole quad, and each costs a test of every quad before it.
+    constexpr int LeastCoverPixels = 48 * 48;
+    constexpr float Slack = 1.0F / 64;
+    covers.clear();
+    for (const DrawBatch& batch : list.batches) {
+        if ((batch.texture && !batch.texture->opaque.value_or(false)) || !batch.clip.Overlaps({{}, screenSize})) {
             continue;
         }
-        SDL_RenderSetClipRect(renderer.get(), &redrawn);
-        DrawQuads(batch);
+        const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const auto corners = std::span(vertices).subspan(quad * 4UL).first<4>();
+            if (!IsOpaqueUprightRectangle(corners)) continue;
+            // The pixels whose centres lie inside it, which it surely paints.
+            const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
+                             std::min(corners[0].position.y, corners[2].position.y)};
+            const Vec2 most{std::max(corners[0].position.x, corners[2].position.x),
+                            std::max(corners[0].position.y, corners[2].position.y)};
+            const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F + Slack)); };
+            const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5F - Slack)) + 1; };
+            const PixelBox hides{std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
+                                 std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
+            const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
+            if (hides.right > hides.left && hides.bottom > hides.top && area >= LeastCoverPixels) {
+                covers.push_back({quad, hides});
+            }
+        }
     }
 }
 
@@ -257,15 +296,46 @@ void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
         vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
         for (std::uint8_t* channel : {&vertex.r, &vertex.g, &vertex.b}) *channel = Unmultiplied(*channel, vertex.a);
     }
-    for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(vertices); corner += 4) {
-        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    // A pixel is painted when its centre lies in the quad, which these bounds hold with room to spare.
+    boxes.resize(vertices.size() / 4);
+    for (std::size_t quad = 0; quad < boxes.size(); ++quad) {
+        const auto corners = std::span(vertices).subspan(quad * 4, 4);
+        Vec2 least = corners.front().position;
+        Vec2 most = least;
+        for (const Vertex& corner : corners.subspan(1)) {
+            least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+            most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+        }
+        boxes[quad] = {static_cast<int>(std::floor(least.x)), static_cast<int>(std::floor(least.y)),
+                       static_cast<int>(std::ceil(most.x)), static_cast<int>(std::ceil(most.y))};
     }
 }
 
-void Renderer::DrawQuads(const DrawBatch& batch) {
+void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const auto corners = std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
+    // The first cover that could hide a quad of the batch; those before it lie behind the batch.
+    const auto laterCovers = std::ranges::upper_bound(covers, batch.firstQuad, {}, &Cover::quad);
+    indices.clear();
+    for (int quad = 0; quad < batch.quadCount; ++quad) {
+        const PixelBox& box = boxes[batch.firstQuad + quad];
+        const PixelBox reach{std::max(box.left, area.x), std::max(box.top, area.y),
+                             std::min(box.right, area.x + area.w), std::min(box.bottom, area.y + area.h)};
+        if (reach.left >= reach.right || reach.top >= reach.bottom) continue;
+        const auto hides = [&](const Cover& cover) {
+            return cover.quad > batch.firstQuad + quad && cover.hides.left <= reach.left &&
+                   cover.hides.top <= reach.top && cover.hides.right >= reach.right &&
+                   cover.hides.bottom >= reach.bottom;
+        };
+        if (std::any_of(laterCovers, covers.end(), hides)) continue;
+        const int corner = quad * 4;
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    if (indices.empty()) return;
+
+    SDL_RenderSetClipRect(renderer.get(), &area);
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
+        // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
         const int reduction = ReductionFor(*batch.texture, corners);
         texture = Uploaded(*batch.texture,
                            reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction);
@@ -284,7 +354,7 @@ void Renderer::DrawQuads(const DrawBatch& batch) {
     const Vertex& first = corners.front();
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(&first.r), Stride, &first.uv.x, Stride,
-                          batch.quadCount * 4, indices.data(), batch.quadCount * 6, sizeof(int));
+                          batch.quadCount * 4, indices.data(), static_cast<int>(indices.size()), sizeof(int));
 }
 
 Renderer::Copies& Renderer::CopiesOf(const Texture& texture) {

@@ -37,12 +37,28 @@ private:
     struct Copies;
     struct Attachment;
 
+    /// The pixels of the window that a quad may touch, from `left` and `top` up to but without `right` and `bottom`.
+    struct PixelBox {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    /// An opaque upright rectangle, which hides every quad before it that lies within the pixels it surely covers.
+    struct Cover {
+        int quad = 0;
+        PixelBox hides;
+    };
+
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
+    /// The opaque upright rectangles of the list, large enough to be worth looking for what they hide.
+    void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
     /// All of them, or only what falls in `only`, in window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const SDL_Rect* only);
     /// Whether `canvas` is there, at the window's size.
     bool PrepareCanvas(Vec2 output);
-    void DrawQuads(const DrawBatch& batch);
+    /// Those of the batch's quads that reach `area` and that no later cover hides.
+    void DrawQuads(const DrawBatch& batch, const SDL_Rect& area);
     Copies& CopiesOf(const Texture& texture);
     /// A halved copy, or the unfiltered one.
     SDL_Texture* Uploaded(const Texture& texture, int copyIndex);
@@ -51,7 +67,9 @@ private:
     std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it.
     bool premultiplied;                      ///< The software renderer blends only straight alpha.
     std::vector<Vertex> vertices;            ///< In window pixels from the upper left corner.
-    std::vector<int> indices;
+    std::vector<PixelBox> boxes;             ///< Of each quad.
+    std::vector<Cover> covers;               ///< In the order drawn.
+    std::vector<int> indices;                ///< Of the quads drawn of one batch, six for each.
     std::vector<std::weak_ptr<Copies>> largeTextures;
     std::int64_t frame = 0;
     /// A copy of the picture, which lets a frame redraw only what changed, and the number of the picture it holds.

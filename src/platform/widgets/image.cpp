@@ -131,8 +131,13 @@ void Image::Paint(Painter& painter) {
     }
 
     if (shadow) {
+        // An opaque image hides most of its own shadow, which need not be painted beneath it.
+        const bool opaque = Alpha() >= 1 && brush.top.a >= 1 && brush.bottom.a >= 1 &&
+                            painter.GetSurface().alpha >= 1 && (!brush.texture || brush.texture->opaque == true);
+        std::optional<Rounded> hiddenBy;
+        if (opaque) hiddenBy = painter.FilledWhole(rect, mode == Mode::Sliced ? Corners() : corners);
         painter.Blur(rect.Grown(shadow->spread).Moved(shadow->offset), Grown(corners, shadow->spread), shadow->blur,
-                     shadow->color);
+                     shadow->color, hiddenBy);
     }
     if (outline) {
         // Half a point further in, under the image, so that no seam shows between them.

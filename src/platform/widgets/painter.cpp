@@ -18,6 +18,21 @@ std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
 }
 
+/// The radii that a contour of the rectangle takes, as `Contour` limits them.
+Corners RadiiWithin(const Rect& rect, Corners corners) {
+    const float narrowest = std::min(rect.Width(), rect.Height());
+    const bool roundsBothEnds = corners.top > 0 && corners.bottom > 0;
+    const float largest = roundsBothEnds ? narrowest / 2 : std::min(rect.Width() / 2, rect.Height());
+    return {std::clamp(corners.top, 0.0F, largest), std::clamp(corners.bottom, 0.0F, largest)};
+}
+
+/// How far a point lies outside a rectangle; 0 inside it.
+float DistanceOutside(Vec2 point, const Rect& rect) {
+    const Vec2 outside{std::max({rect.min.x - point.x, point.x - rect.max.x, 0.0F}),
+                       std::max({rect.min.y - point.y, point.y - rect.max.y, 0.0F})};
+    return outside.Length();
+}
+
 }  // namespace
 
 /// Gives a point of a shape its place on the screen, its colour and its place in the texture.
@@ -110,6 +125,12 @@ void Painter::Fill(const Rect& rect, Corners corners, const Brush& brush) {
     Band(contour, -pixel / 2, 1, pixel / 2, 0, shader);
 }
 
+Rounded Painter::FilledWhole(const Rect& rect, Corners corners) const {
+    if (corners == Corners() && surface.toWorld.IsUpright()) return {rect, corners};
+    const float fringe = Pixel() / 2;
+    return {rect.Grown(-fringe), {std::max(corners.top - fringe, 0.0F), std::max(corners.bottom - fringe, 0.0F)}};
+}
+
 void Painter::Stroke(const Rect& rect, Corners corners, float width, Color color) {
     if (rect.IsEmpty() || !Shows(rect)) return;
     const float pixel = Pixel();
@@ -121,7 +142,7 @@ void Painter::Stroke(const Rect& rect, Corners corners, float width, Color color
     Band(contour, -pixel / 2, 1, pixel / 2, 0, shader);
 }
 
-void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color) {
+void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color, std::optional<Rounded> hiddenBy) {
     if (rect.IsEmpty() || !Shows(rect.Grown(blur))) return;
     constexpr std::array falloff{1.0F, 0.87F, 0.5F, 0.13F, 0.0F};
     const float inner = -std::min({blur, rect.Width() / 2, rect.Height() / 2});
@@ -130,10 +151,16 @@ void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color) {
     // A soft edge hides a coarse curve.
     const Contour contour(rect, corners, blur, std::max(Pixel(), blur * 1.5F));
     const Shader shader(surface, rect, {color});
-    Interior(contour, inner, shader);
+    // The contour `grow` away from the edge, with the radii that it takes there.
+    const Corners radii = RadiiWithin(rect, corners);
+    const auto hidden = [&](float grow) {
+        const Corners grown{std::max(radii.top + grow, 0.0F), std::max(radii.bottom + grow, 0.0F)};
+        return hiddenBy && LiesWellInside({rect.Grown(grow), grown}, *hiddenBy);
+    };
+    if (!hidden(inner)) Interior(contour, inner, shader);
     for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
         const float from = inner + step * static_cast<float>(i);
-        Band(contour, from, falloff[i], from + step, falloff[i + 1], shader);
+        if (!hidden(from + step)) Band(contour, from, falloff[i], from + step, falloff[i + 1], shader);
     }
 }
 
@@ -165,6 +192,33 @@ void Painter::Sector(const Rect& rect, float fraction, std::optional<float> widt
 
 float Painter::Pixel() const {
     return 1 / std::max({surface.toWorld.xAxis.Length(), surface.toWorld.yAxis.Length(), 0.01F});
+}
+
+bool Painter::LiesWellInside(const Rounded& inner, const Rounded& outer) const {
+    // Each shape is a rectangle grown by a circle, and a rounder one is smaller. So `inner` lies within its core grown
+    // by its least radius, and `outer` holds its own core grown by its greatest one. Curves are drawn as chords
+    // within a tenth of a pixel, and a renderer may round corners to whole pixels.
+    const Affine& toWorld = surface.toWorld;
+    const float margin = 1.25F / std::max(std::min(toWorld.xAxis.Length(), toWorld.yAxis.Length()), 0.01F);
+    const Corners innerRadii = RadiiWithin(inner.rect, inner.corners);
+    const Corners outerRadii = RadiiWithin(outer.rect, outer.corners);
+    const float innerRadius = std::min(innerRadii.top, innerRadii.bottom);
+    const float outerRadius = std::max(outerRadii.top, outerRadii.bottom);
+    if (inner.rect.IsEmpty() || outer.rect.IsEmpty()) return false;
+    const Rect innerCore = inner.rect.Grown(-innerRadius);
+    Rect outerCore = outer.rect.Grown(-outerRadius);
+    // How far a corner of the inner core may lie outside the outer one.
+    float allowance = outerRadius - innerRadius - margin;
+    if (allowance < 0) {
+        outerCore = outerCore.Grown(allowance);
+        allowance = 0;
+    }
+    if (outerCore.Width() < 0 || outerCore.Height() < 0) return false;
+    for (const Vec2 corner : {innerCore.min, innerCore.max, Vec2{innerCore.min.x, innerCore.max.y},
+                              Vec2{innerCore.max.x, innerCore.min.y}}) {
+        if (DistanceOutside(corner, outerCore) > allowance) return false;
+    }
+    return true;
 }
 
 void Painter::Emit(const std::array<Vertex, 4>& quad, const Texture* texture) {

@@ -27,6 +27,12 @@ struct Brush {
     Rect uv{{0, 0}, {1, 1}};  ///< Fractions of the texture, from its lower left corner.
 };
 
+/// A rounded rectangle.
+struct Rounded {
+    Rect rect;
+    Corners corners;
+};
+
 /// Adds one object's shapes to the frame. Measures are the object's own points. Curved and slanted edges are
 /// smoothed by a fringe one pixel wide, so they are sharp at any size and need no texture.
 class Painter {
@@ -47,10 +53,13 @@ public:
     void Stamp(const Texture& texture, Vec2 topLeft, Color color);
 
     void Fill(const Rect& rect, Corners corners, const Brush& brush);
+    /// What `Fill` covers whole, without the fringe that smooths its edge.
+    Rounded FilledWhole(const Rect& rect, Corners corners) const;
     /// A line along the inside of the edge.
     void Stroke(const Rect& rect, Corners corners, float width, Color color);
-    /// The shape, fading out from `blur` inside its edge to `blur` outside.
-    void Blur(const Rect& rect, Corners corners, float blur, Color color);
+    /// The shape, fading out from `blur` inside its edge to `blur` outside. What lies well inside `hiddenBy`, which is
+    /// to be filled opaque over it, is left out.
+    void Blur(const Rect& rect, Corners corners, float blur, Color color, std::optional<Rounded> hiddenBy = {});
     /// Of the ellipse inside `rect`, that fraction clockwise from the top; only a band, if `width` is set.
     void Sector(const Rect& rect, float fraction, std::optional<float> width, const Brush& brush);
 
@@ -60,6 +69,8 @@ private:
 
     /// The size of a screen pixel in the object's points.
     float Pixel() const;
+    /// Whether the filled shape `inner` lies inside `outer` by more than a pixel all round.
+    bool LiesWellInside(const Rounded& inner, const Rounded& outer) const;
     void Emit(const std::array<Vertex, 4>& quad, const Texture* texture);
     void Interior(const Contour& contour, float grow, const Shader& shader);
     void Band(const Contour& contour, float from, float fromAlpha, float to, float toAlpha, const Shader& shader);

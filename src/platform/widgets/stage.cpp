@@ -55,7 +55,8 @@ Rect BatchArea(std::span<const Vertex> vertices, const DrawBatch& batch) {
 }
 
 /// A corner that moved by a rounding error, as when its object was placed anew under another parent, changes no
-/// pixel that anyone could see. The picture shown stays the one to compare with, so that slow drifts add up.
+/// pixel that anyone could see. It is drawn where it was, and the picture shown stays the one to compare with, so that
+/// slow drifts add up.
 bool SameVertex(const Vertex& one, const Vertex& other) {
     constexpr float Unseen = 1.0F / 256;
     const Vec2 moved = one.position - other.position;
@@ -63,8 +64,9 @@ bool SameVertex(const Vertex& one, const Vertex& other) {
            one.g == other.g && one.b == other.b && one.a == other.a;
 }
 
-/// Where one batch differs from its counterpart in the last picture answered.
-Rect Difference(const DrawList& list, std::size_t index, const Shown& last, std::size_t lastIndex) {
+/// Where one batch differs from its counterpart in the last picture answered. A quad that did not move is given the
+/// corners it had, so that a redraw of only what changed paints the pixels that a whole one would.
+Rect Difference(DrawList& list, std::size_t index, const Shown& last, std::size_t lastIndex) {
     const DrawBatch& batch = list.batches[index];
     const DrawBatch& before = last.batches[lastIndex];
     if (batch.quadCount != before.quadCount) {
@@ -74,7 +76,10 @@ Rect Difference(const DrawList& list, std::size_t index, const Shown& last, std:
     for (int quad = 0; quad < batch.quadCount; ++quad) {
         const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
         const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
-        if (std::ranges::equal(now, then, SameVertex)) continue;
+        if (std::ranges::equal(now, then, SameVertex)) {
+            std::ranges::copy(then, now.begin());
+            continue;
+        }
         changed = changed.Union(QuadArea(list.vertices, batch, quad)).Union(QuadArea(last.vertices, before, quad));
     }
     return changed;
@@ -83,7 +88,7 @@ Rect Difference(const DrawList& list, std::size_t index, const Shown& last, std:
 /// Where the picture differs from the last one answered: empty when it looks the same, and none when it may differ
 /// anywhere. Batches are matched by their place in the list; when some came or went, by their place from either end,
 /// and all between counts as changed.
-std::optional<Rect> Changes(const DrawList& list, const Shown& last) {
+std::optional<Rect> Changes(DrawList& list, const Shown& last) {
     if (last.forgotten) return std::nullopt;
     const std::size_t count = list.batches.size();
     const std::size_t lastCount = last.batches.size();

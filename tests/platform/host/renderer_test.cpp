@@ -170,6 +170,61 @@ TEST_P(RendererTest, RedrawsOnlyWhatChangedSinceThePictureItHolds) {
     EXPECT_EQ(picture.pixels, drawnAfresh());
 }
 
+TEST_P(RendererTest, RedrawsEveryQuadThatReachesTheChange) {
+    // Thin stripes at fractions of a pixel, in one batch as a painter makes it, one of which changes at a time.
+    const auto stripes = [&](std::uint64_t number, std::optional<int> changing) {
+        list = {};
+        Add(Whole, 0xFF0000FF);
+        std::optional<Rect> changed;
+        for (int i = 0; i < 24; ++i) {
+            const float left = 2.3F + 2.6F * static_cast<float>(i);
+            const Rect stripe{{left, 4.6F + static_cast<float>(i)}, {left + 1.4F, 60.2F}};
+            if (i == changing) changed = stripe;
+            Add(stripe, i < static_cast<int>(number) ? 0xFFFF0000 : 0xFFFFFF00);
+        }
+        list.batches[1].quadCount = 24;
+        list.batches.resize(2);
+        list.number = number;
+        list.changed = changed;
+        Draw();
+    };
+    stripes(0, std::nullopt);
+    for (std::uint64_t number = 1; number <= 24; ++number) {
+        stripes(number, static_cast<int>(number) - 1);
+        EXPECT_EQ(picture.pixels, DrawnAfresh(list)) << number;
+    }
+}
+
+TEST_P(RendererTest, LeavesOutOnlyWhatAnOpaqueCoverHides) {
+    // Larger, as small covers are not looked at.
+    constexpr Rect Large{{}, {256, 256}};
+    int paints = 0;
+    const Texture hidden(1, 1, [&] { return ++paints, Bitmap{1, 1, {0xFFFFFFFF}}; });
+    Add(Large, 0xFFFFFFFF, &hidden, Large);
+    Add(Large, 0xFF0000FF, nullptr, Large);
+    // Beside the edge of a cover that falls between pixels, a column of it shows.
+    Add({{16, 16}, {80, 80}}, 0xFFFF0000, nullptr, Large);
+    Add({{16.6F, 0}, {120, 120}}, 0xFF000000, nullptr, Large);
+    // A cover that is not quite opaque lets it show through.
+    Add({{160, 160}, {240, 240}}, 0xFFFF0000, nullptr, Large);
+    Add({{144, 144}, {256, 256}}, 0x80000000, nullptr, Large);
+    // A clipped cover hides it only within its clip.
+    Add({{16, 160}, {80, 240}}, 0xFFFF0000, nullptr, Large);
+    Add({{0, 144}, {120, 256}}, 0xFF000000, nullptr, {{0, 144}, {120, 232}});
+    // A cover hides only what lies before it.
+    Add({{160, 16}, {240, 80}}, 0xFF00FF00, nullptr, Large);
+    picture = renderer->Draw(list, Large.Size());
+
+    EXPECT_EQ(paints, 0) << "a texture that no pixel shows was painted";
+    EXPECT_THAT(At(128, 128), IsAbout(0x0000FF));
+    EXPECT_THAT(At(16, 40), IsAbout(0xFF0000));
+    EXPECT_THAT(At(17, 40), IsAbout(0x000000));
+    EXPECT_THAT(At(200, 200), IsAbout(0x800000));
+    EXPECT_THAT(At(40, 236), IsAbout(0xFF0000));
+    EXPECT_THAT(At(40, 200), IsAbout(0x000000));
+    EXPECT_THAT(At(200, 40), IsAbout(0x00FF00));
+}
+
 TEST_P(RendererTest, PaintsATextureOncePerRendererAndSkipsABrokenOne) {
     int paints = 0;
     const Texture green(1, 1, [&] { return ++paints, Bitmap{1, 1, {0xFF00FF00}}; });

@@ -61,6 +61,29 @@ TEST_F(StageDrawTest, APictureSaysWhereItDiffersFromTheOneBefore) {
     EXPECT_EQ(Stage::Draw()->changed, std::nullopt);
 }
 
+TEST_F(StageDrawTest, ABoxMovedByARoundingErrorIsDrawnWhereItWas) {
+    const auto still = Show(Box(Color::Black()).Size(20));
+    const auto moving = Show(Box(Color::White()).Size(10));
+    moving->SetAnchoredPosition({30, 0});
+    Step();
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    const std::vector<Vertex> before = drawn->vertices;
+
+    // Drawn a thousandth of a pixel off, it would differ by a level where only a part is redrawn over it.
+    still->SetAnchoredPosition({0.0005F, 0});
+    moving->SetAnchoredPosition({40, 0});
+    Step();
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->vertices.size(), before.size());
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(drawn->vertices[corner].position, before[corner].position) << corner;
+    }
+    const Vec2 center = Screen::Size() / 2;
+    EXPECT_EQ(drawn->changed, (Rect{center + Vec2(24, -6), center + Vec2(46, 6)}));
+}
+
 TEST_F(StageDrawTest, AnotherTextureOfTheSameSizeIsDrawn) {
     const auto picture = Show(Picture(Plain(8)).Size(20));
     ASSERT_TRUE(Stage::Draw());
