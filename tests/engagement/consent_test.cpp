@@ -105,10 +105,14 @@ TEST_F(ConsentTest, ARequestThatIsNotAnsweredTimesOut) {
     EXPECT_FALSE(arrived.Result());
 }
 
-TEST_F(ConsentTest, ADamagedRecordIsAskedForAgain) {
+TEST_F(ConsentTest, ARecordWithAByteOrderMarkHoldsAndADamagedOneIsAskedForAgain) {
     LiveIn("DE");
     Run("until GDPR\ntap GiveConsent\nuntil Home");
-    Files::Write(DataFolder::PathOf("LocalConsent"), "broken");
+    // An editor may have added a byte-order mark, which changes nothing.
+    const Path file = DataFolder::PathOf("LocalConsent");
+    Files::Write(file, "\xEF\xBB\xBF" + Files::Read(file));
+    Run("restart\nuntil Home");
+    Files::Write(file, "broken");
     EXPECT_THAT(Run("restart\nuntil GDPR\nlog"), HasSubstr("trying to load LocalConsent local file json"));
 }
 
