@@ -20,9 +20,13 @@ const GeoData& Location() {
 
 }  // namespace
 
+// A decision the player made holds wherever they are. Without one, consent is presumed except in Europe.
 bool NV_ConsentController::HaveConsent() const {
-    if (Location().IsCalifornian()) return localConsent.general.value_or(true);
-    return !Location().IsEuropean() || localConsent.general.value_or(false);
+    return localConsent.general.value_or(!Location().IsEuropean());
+}
+
+bool NV_ConsentController::IsConsentRequired() const {
+    return (Location().IsEuropean() || Location().IsCalifornian()) && !HaveConsent();
 }
 
 std::string_view NV_ConsentController::ConsentPolicy() {
