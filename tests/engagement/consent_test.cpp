@@ -85,6 +85,20 @@ TEST_F(ConsentTest, AnyoneElseIsNeverAskedAndAWithdrawalHoldsAcrossStarts) {
     EXPECT_EQ(Journal().Read(Service::Ads, "init").at(0).Details().at("consent"), false);
 }
 
+TEST_F(ConsentTest, AStartWithoutALocationTracksNobodyAndAsksNobody) {
+    LiveIn("FR");
+    Run("service geolocation down\nuntil Home\nwait 5\nabsent GiveConsent");
+    EXPECT_FALSE(Consent().HaveConsent());
+    EXPECT_FALSE(Consent().IsConsentRequired());
+    EXPECT_EQ(Tracked(), 0U);
+    EXPECT_EQ(Journal().Read(Service::Ads, "init").at(0).Details().at("consent"), false);
+
+    // Once the player is found to be in Europe, they are asked; once asked, they are tracked.
+    Run("service geolocation up\nrestart\nuntil GDPR\ntap GiveConsent\nuntil Home\nwait 5");
+    EXPECT_GT(Tracked(), 0U);
+    EXPECT_THAT(Journal().Read(Service::FirebaseAnalytics, "user"), testing::Not(IsEmpty()));
+}
+
 TEST_F(ConsentTest, ADecisionThatDidNotArriveIsSentAtTheNextStartAndThenNoMore) {
     LiveIn("FR");
     Run("until GDPR\nonline off\ntap GiveConsent\nuntil Home\nonline on\nwait 5");

@@ -20,9 +20,12 @@ const GeoData& Location() {
 
 }  // namespace
 
-// A decision the player made holds wherever they are. Without one, consent is presumed except in Europe.
+// A decision the player made holds wherever they are. Without one, consent is presumed only for a player known to be
+// outside Europe. One whose location is unknown may be in Europe, so is not tracked; nor asked, since nothing says
+// that the law there asks.
 bool NV_ConsentController::HaveConsent() const {
-    return localConsent.general.value_or(!Location().IsEuropean());
+    const GeoData& place = Location();
+    return localConsent.general.value_or(place.IsLocated && !place.IsEuropean());
 }
 
 bool NV_ConsentController::IsConsentRequired() const {
