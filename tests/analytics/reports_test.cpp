@@ -45,6 +45,7 @@ TEST_F(ReportsTest, EachReportCarriesItsParametersInOrder) {
 
 TEST_F(ReportsTest, ARestartOnTheFirstDayDoesNotUndoAPurchase) {
     driver.options.locale = Locale::Parse("de");
+    driver.options.app.region = "CH";  // a language alone places the player nowhere, and nobody unplaced is tracked
     ReachHome();
     UserData::preferences().RemoveAdsPurchased();
     Manager().OnRemoveAdsPurchased(false);

@@ -11,6 +11,8 @@ namespace {
 using StandInTest = ServicesTest;
 
 TEST_F(StandInTest, SwitchedOffCollectionReceivesNothingAndAnalyticsRemembersIt) {
+    Services().firebaseAnalytics->LogEvent("unasked", Json::object());
+    Services().firebaseAnalytics->SetAnalyticsCollectionEnabled(true);
     Services().firebaseAnalytics->LogEvent("before", Json{{"level", 3}});
     Services().firebaseAnalytics->SetAnalyticsCollectionEnabled(false);
     Services::Start();

@@ -30,6 +30,15 @@ protected:
         return decisions;
     }
 
+    /// What the analytics and attribution services have received.
+    static std::size_t Tracked() {
+        std::size_t entries = 0;
+        for (const Service service : {Service::Amplitude, Service::FirebaseAnalytics, Service::Attribution}) {
+            entries += Journal().Read(service).size();
+        }
+        return entries;
+    }
+
     void LiveIn(std::string region) { driver.options.app.region = std::move(region); }
 };
 
@@ -59,12 +68,35 @@ TEST_F(ConsentTest, ACalifornianGetsTheNoticeInEveryRunAndMayOptOut) {
     EXPECT_THAT(Recorded(), ElementsAre(false));
 }
 
-TEST_F(ConsentTest, AnyoneElseIsNeverAskedEvenAfterWithdrawing) {
+TEST_F(ConsentTest, AnyoneElseIsNeverAskedAndAWithdrawalHoldsAcrossStarts) {
     LiveIn("US-NY");
     Run("until Home\nwait 2\nabsent NV_CCPANotice");
-    Consent().WithdrawConsent();
-    Run("restart\nuntil Home");
     EXPECT_TRUE(Consent().HaveConsent());
+    EXPECT_GT(Tracked(), 0U);
+
+    Run("tap Menu\ntap MenuAbout\ntap WithdrawConsent\ntap btnYes\nwait 3\nuntil Home\nabsent GiveConsent");
+    EXPECT_FALSE(Consent().HaveConsent());
+    EXPECT_THAT(Recorded(), ElementsAre(false));
+    Journal().Clear();
+    Run("restart\nuntil Home\nwait 5\nabsent GiveConsent");
+    EXPECT_FALSE(Consent().HaveConsent());
+    EXPECT_FALSE(Consent().IsConsentRequired());
+    EXPECT_EQ(Tracked(), 0U);
+    EXPECT_EQ(Journal().Read(Service::Ads, "init").at(0).Details().at("consent"), false);
+}
+
+TEST_F(ConsentTest, AStartWithoutALocationTracksNobodyAndAsksNobody) {
+    LiveIn("FR");
+    Run("service geolocation down\nuntil Home\nwait 5\nabsent GiveConsent");
+    EXPECT_FALSE(Consent().HaveConsent());
+    EXPECT_FALSE(Consent().IsConsentRequired());
+    EXPECT_EQ(Tracked(), 0U);
+    EXPECT_EQ(Journal().Read(Service::Ads, "init").at(0).Details().at("consent"), false);
+
+    // Once the player is found to be in Europe, they are asked; once asked, they are tracked.
+    Run("service geolocation up\nrestart\nuntil GDPR\ntap GiveConsent\nuntil Home\nwait 5");
+    EXPECT_GT(Tracked(), 0U);
+    EXPECT_THAT(Journal().Read(Service::FirebaseAnalytics, "user"), testing::Not(IsEmpty()));
 }
 
 TEST_F(ConsentTest, ADecisionThatDidNotArriveIsSentAtTheNextStartAndThenNoMore) {
@@ -105,10 +137,14 @@ TEST_F(ConsentTest, ARequestThatIsNotAnsweredTimesOut) {
     EXPECT_FALSE(arrived.Result());
 }
 
-TEST_F(ConsentTest, ADamagedRecordIsAskedForAgain) {
+TEST_F(ConsentTest, ARecordWithAByteOrderMarkHoldsAndADamagedOneIsAskedForAgain) {
     LiveIn("DE");
     Run("until GDPR\ntap GiveConsent\nuntil Home");
-    Files::Write(DataFolder::PathOf("LocalConsent"), "broken");
+    // An editor may have added a byte-order mark, which changes nothing.
+    const Path file = DataFolder::PathOf("LocalConsent");
+    Files::Write(file, "\xEF\xBB\xBF" + Files::Read(file));
+    Run("restart\nuntil Home");
+    Files::Write(file, "broken");
     EXPECT_THAT(Run("restart\nuntil GDPR\nlog"), HasSubstr("trying to load LocalConsent local file json"));
 }
 

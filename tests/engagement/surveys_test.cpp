@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "analytics/conditions/condition_controller.h"
@@ -180,6 +181,18 @@ TEST_F(SurveysTest, ADamagedRecordAndAFailingStoreStillGiveTheDefaultSurvey) {
     Trigger();
     Run("expect FormTracker 1/2\ntap Score0\nwait 1\nexpect Next Send\ntap Next\nwait 1\nabsent Survey");
     EXPECT_EQ(TimesLogged("Survey submitted"), 1);
+}
+
+TEST_F(SurveysTest, ASurveyWhoseQuestionsCannotBeReadIsReportedUnderItsOwnId) {
+    Run("until Home\nwait 1");
+    Server().SetDocument("game", "survey_configs/Unreadable", {{"surveyId", "Unreadable"}, {"questions", "none"}});
+    for (const auto& [surveyId, score] : {std::pair{"Missing", "3"}, {"Unreadable", "9"}}) {
+        SurveyController::ShowSurvey(surveyId);
+        Run(fmt::format("wait 1\nexpect FormTracker 1/2\ntap Score{}\nwait 1\ntap Next\nwait 1\nabsent Survey", score));
+    }
+    EXPECT_EQ(Report("Missing").at("NPS"), 3);
+    EXPECT_EQ(Report("Unreadable").at("NPS"), 9);
+    EXPECT_TRUE(Server().Document("game", "survey_reports/Default").is_null());
 }
 
 TEST_F(SurveysTest, ClosingReportsWhatThereIsAndTheFirstResultHolds) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <regex>
+
 #include "backend/playfab/playfab_error.h"
 #include "foundation/states/start_states.h"
 #include "foundation/states/state_manager.h"
@@ -104,21 +107,55 @@ TEST_F(Authentication, ALoginAnswerIsToldWithTheDetailOfItsRefusal) {
 }
 
 TEST_F(Authentication, ChecksAnEmailAndAPassword) {
-    for (const char* good : {"ann@example.com", "a.b-c+d@mail.example.co.uk", "x9@d-1.io"}) {
-        EXPECT_TRUE(PF_Authentication::ValidateEmail(good)) << good;
+    // The rule as a pattern once was; the check must give its answers on addresses that it could match in time.
+    const std::regex earlierRule(
+        R"(^([0-9a-zA-Z]([\+\-_\.][0-9a-zA-Z]+)*)+@(([0-9a-zA-Z][-\w]*[0-9a-zA-Z]*\.)+[a-zA-Z0-9]{2,17})$)");
+    const std::pair<std::string, bool> cases[] = {
+        {"ann@example.com", true},
+        {"a.b-c+d@mail.example.co.uk", true},
+        {"x9@d-1.io", true},
+        {"A_B@EXAMPLE.COM", true},
+        {"ann@my_host-.example.com", true},
+        {"ann@example.abcdefghijklmnopq", true},
+        {"0@0.00", true},
+        {"", false},
+        {"ann", false},
+        {"ann@", false},
+        {"@example.com", false},
+        {"ann@example", false},
+        {"a..b@example.com", false},
+        {".ann@example.com", false},
+        {"ann.@example.com", false},
+        {"a+-b@example.com", false},
+        {"ann@example.c", false},
+        {"ann@example.abcdefghijklmnopqr", false},
+        {"ann@.example.com", false},
+        {"ann@-example.com", false},
+        {"ann@example..com", false},
+        {"ann@example.com.", false},
+        {"ann@example.c-m", false},
+        {"ann@bob@example.com", false},
+        {"ann bob@example.com", false},
+        {"ann@exa mple.com", false},
+        {"ann!@example.com", false},
+        {"\xC3\xA9@example.com", false},
+    };
+    for (const auto& [address, valid] : cases) {
+        EXPECT_EQ(PF_Authentication::ValidateEmail(address), valid) << address;
+        EXPECT_EQ(std::regex_match(address, earlierRule), valid) << address;
     }
-    const std::string bads[] = {"",
-                                "ann",
-                                "ann@",
-                                "@example.com",
-                                "ann@example",
-                                "a..b@example.com",
-                                "ann@example.c",
-                                std::string(300, 'a') + "@example.com"};
-    for (const std::string& bad : bads) {
-        EXPECT_FALSE(PF_Authentication::ValidateEmail(bad)) << bad;
+    EXPECT_FALSE(PF_Authentication::ValidateEmail(std::string(300, 'a') + "@example.com"));
+
+    // Each further word multiplied the time that the pattern took to refuse these, a second and more at this length.
+    std::string longMailbox = "a", longDomain = "ann@";
+    for (int word = 0; word < 10; ++word) {
+        longMailbox += ".aaaaa";
+        longDomain += "aaaaa.";
     }
-    // Far longer than any address, and still answered.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(PF_Authentication::ValidateEmail(longMailbox + "!@example.com"));
+    EXPECT_FALSE(PF_Authentication::ValidateEmail(longDomain + "!"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
     EXPECT_FALSE(PF_Authentication::ValidateEmail(std::string(100000, 'a') + "@"));
 
     EXPECT_TRUE(PF_Authentication::ValidatePassword("secret", "secret"));

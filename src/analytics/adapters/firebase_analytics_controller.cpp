@@ -17,8 +17,9 @@ Backend::IFirebaseAnalytics& Client() {
 }  // namespace
 
 Task<> FirebaseAnalyticsController::Initialize() {
-    SetUserID(UserData::uniqueId().HYQID);
+    // Collection is switched first: an id set while it is off is dropped, and one set before consent is known leaks.
     SetGdprConsent(HaveConsent());
+    SetUserID(UserData::uniqueId().HYQID);
     co_return;
 }
 

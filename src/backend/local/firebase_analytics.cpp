@@ -9,7 +9,7 @@ namespace {
 constexpr auto CollectionKey = "FirebaseAnalytics_CollectionEnabled";
 
 bool IsCollecting() {
-    return Preferences::GetInt(CollectionKey, 1) != 0;
+    return Preferences::GetInt(CollectionKey, 0) != 0;
 }
 
 }  // namespace

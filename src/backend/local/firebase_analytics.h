@@ -13,7 +13,8 @@ public:
 
     virtual Task<DependencyStatus> CheckAndFixDependencies() = 0;
 
-    /// Kept across runs; on until it is first set. While it is off, nothing is collected.
+    /// Kept across runs; off until it is first set, as the app configures the library, so that nothing is collected
+    /// before the app knows whether the player consents. While it is off, nothing is collected.
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual void SetUserId(std::string_view id) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;

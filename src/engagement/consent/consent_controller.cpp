@@ -20,9 +20,16 @@ const GeoData& Location() {
 
 }  // namespace
 
+// A decision the player made holds wherever they are. Without one, consent is presumed only for a player known to be
+// outside Europe. One whose location is unknown may be in Europe, so is not tracked; nor asked, since nothing says
+// that the law there asks.
 bool NV_ConsentController::HaveConsent() const {
-    if (Location().IsCalifornian()) return localConsent.general.value_or(true);
-    return !Location().IsEuropean() || localConsent.general.value_or(false);
+    const GeoData& place = Location();
+    return localConsent.general.value_or(place.IsLocated && !place.IsEuropean());
+}
+
+bool NV_ConsentController::IsConsentRequired() const {
+    return (Location().IsEuropean() || Location().IsCalifornian()) && !HaveConsent();
 }
 
 std::string_view NV_ConsentController::ConsentPolicy() {

@@ -12,9 +12,11 @@ enum class LegalNoticeIdentifier { PRIVACY_POLICY, COOKIE_POLICY, TERMS_CONDITIO
 /// if it has failed, it answers from the location alone.
 class NV_ConsentController final : public BaseService<NV_ConsentController> {
 public:
-    /// A European must opt in and a Californian may opt out; anyone else counts as consenting.
+    /// A European must opt in; anyone else located counts as consenting until they withdraw, and a player whose
+    /// location is unknown as refusing until they decide.
     bool HaveConsent() const;
-    bool IsConsentRequired() const { return !HaveConsent(); }
+    /// Whether the consent scene must be shown: only in Europe and California.
+    bool IsConsentRequired() const;
     /// "CCPA", "GDPR" or "NONE".
     static std::string_view ConsentPolicy();
     static bool IsCCPANoticeRequired();

@@ -19,13 +19,14 @@ QuestionConfigFirestore ReadQuestion(const Json& fields) {
             FieldOr(fields, "answerIds", std::vector<std::string>())};
 }
 
-Task<SurveyConfig> Download(std::string surveyId) {
+/// Nothing when the survey has no document.
+Task<std::optional<SurveyConfig>> Download(std::string surveyId) {
     if (surveyId.empty()) throw std::invalid_argument("Invalid Survey ID : Survey must have a non-null non-empty id");
 
     const auto document = co_await NV_FirestoreController::ProjectCollection("survey_configs").Document(surveyId).Get();
     if (!document.Exists()) {
         Debug::Log("Survey config dosnt exist. Loading default");
-        co_return SurveyConfig::Default();
+        co_return std::nullopt;
     }
 
     const auto stored = FromJson<SurveyConfigFirestore>(document.Fields());
@@ -39,13 +40,17 @@ Task<SurveyConfig> Download(std::string surveyId) {
 
 }  // namespace
 
+// The default questions keep the survey's own id, under which its report is filed: under the id of the default, the
+// reports of two surveys would replace each other.
 Task<SurveyConfig> SurveyConfig::LoadConfigAsync(std::string surveyId) {
     try {
-        co_return co_await Download(std::move(surveyId));
+        if (auto config = co_await Download(surveyId)) co_return std::move(*config);
     } catch (const std::exception& error) {
         Debug::LogException(error, ExceptionSource::Unhandled);
     }
-    co_return Default();
+    SurveyConfig fallback = Default();
+    fallback.surveyId = std::move(surveyId);
+    co_return fallback;
 }
 
 }  // namespace Norvik

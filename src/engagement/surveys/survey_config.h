@@ -22,7 +22,7 @@ using QuestionConfigFirestore = QuestionConfig;
 struct SurveyConfig {
     static SurveyConfig Default() { return {"Default", {}}; }
 
-    /// From the document store. Whatever goes wrong is logged, and gives the default.
+    /// From the document store. Whatever goes wrong is logged, and gives the default questions under `surveyId`.
     static Task<SurveyConfig> LoadConfigAsync(std::string surveyId);
 
     std::string surveyId;

@@ -9,6 +9,8 @@ namespace {
 
 using Encryption = RijndaelManagedEncryption;
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 void JsonLocalFile::Save(const std::string& encodedText) const {
@@ -23,8 +25,11 @@ void JsonLocalFile::SaveJson(const std::function<void(Json&)>& write) const {
     });
 }
 
+// The file is text, and a text may begin with a byte-order mark, which an editor adds or keeps; it is no part of the
+// cipher text, nor of the JSON.
 void JsonLocalFile::LoadJson(const std::function<void(const Json&)>& read) const {
-    const std::string text = ReadBytes();
+    std::string text = ReadBytes();
+    if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
     read(ParseJson(base64Encode ? Encryption::DecryptRijndael(text, Encryption::FileSalt()) : text));
 }
 

@@ -1,6 +1,7 @@
 #include "player/playfab/pf_authentication.h"
 
-#include <regex>
+#include <algorithm>
+#include <ranges>
 
 #include "backend/playfab/playfab_error.h"
 #include "backend/services.h"
@@ -8,14 +9,55 @@
 #include "foundation/states/start_states.h"
 #include "foundation/states/state_manager.h"
 #include "platform/core/format.h"
+#include "platform/core/strings.h"
 #include "platform/host/device.h"
 #include "platform/io/preferences.h"
 
 namespace Norvik {
 namespace {
 
-/// No address is longer; the pattern's nested repetitions would take the matcher's stack with a far longer text.
+/// No address is longer.
 constexpr std::size_t LongestEmail = 254;
+constexpr std::size_t ShortestTopLevelDomain = 2;
+constexpr std::size_t LongestTopLevelDomain = 17;
+
+bool IsAsciiAlphanumeric(char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c);
+}
+
+/// Letters and digits, with single '+', '-', '_' or '.' between them: "ann", "a.b-c+d".
+bool IsMailbox(std::string_view text) {
+    bool afterAlphanumeric = false;
+    for (const char c : text) {
+        if (IsAsciiAlphanumeric(c)) {
+            afterAlphanumeric = true;
+        } else if (afterAlphanumeric && std::string_view("+-_.").find(c) != std::string_view::npos) {
+            afterAlphanumeric = false;
+        } else {
+            return false;
+        }
+    }
+    return afterAlphanumeric;
+}
+
+/// Labels that begin with a letter or a digit and go on with those, '-' and '_', then a top-level domain of letters
+/// and digits alone: "mail.example.co.uk", "d-1.io".
+bool IsDomain(std::string_view text) {
+    const std::size_t lastDot = text.rfind('.');
+    if (lastDot == std::string_view::npos || lastDot == 0) return false;
+    const std::string_view topLevel = text.substr(lastDot + 1);
+    if (topLevel.size() < ShortestTopLevelDomain || topLevel.size() > LongestTopLevelDomain ||
+        !std::ranges::all_of(topLevel, IsAsciiAlphanumeric)) {
+        return false;
+    }
+    for (const auto label : std::views::split(text.substr(0, lastDot), '.')) {
+        if (label.empty() || !IsAsciiAlphanumeric(label.front()) ||
+            !std::ranges::all_of(label, [](char c) { return IsAsciiAlphanumeric(c) || c == '-' || c == '_'; })) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// The detail shown for a refused login.
 std::string LoginErrorDetail(const Backend::PlayFabError& error) {
@@ -104,10 +146,12 @@ void PF_Authentication::OnRegisterResult() {
     RaiseLoginSuccessEvent("New Account Registered", MessageDisplayStyle::none);
 }
 
+// One pass over the text: a pattern with nested repetitions took time that multiplied with each further word.
 bool PF_Authentication::ValidateEmail(const std::string& em) {
-    static const std::regex pattern(
-        R"(^([0-9a-zA-Z]([\+\-_\.][0-9a-zA-Z]+)*)+@(([0-9a-zA-Z][-\w]*[0-9a-zA-Z]*\.)+[a-zA-Z0-9]{2,17})$)");
-    return em.size() <= LongestEmail && std::regex_match(em, pattern);
+    const std::size_t at = em.find('@');
+    if (em.size() > LongestEmail || at == std::string::npos) return false;
+    const std::string_view text(em);
+    return IsMailbox(text.substr(0, at)) && IsDomain(text.substr(at + 1));
 }
 
 bool PF_Authentication::ValidatePassword(const std::string& p1, const std::string& p2) {

@@ -97,6 +97,17 @@ TEST_F(LocalFileTest, AJsonFileIsEncipheredOnlyWhenFlagged) {
     EXPECT_FALSE(plain.Exists());
 }
 
+TEST_F(LocalFileTest, AJsonFileMayBeginWithAByteOrderMark) {
+    using ListFile = JsonObjectLocalFile<std::vector<int>>;
+    const std::vector list{1, 2, 3};
+    for (const bool enciphered : {true, false}) {
+        const ListFile file("List", enciphered);
+        file.Save(list);
+        Files::Write(file.GetAbsolutePath(), "\xEF\xBB\xBF" + Files::Read(file.GetAbsolutePath()));
+        EXPECT_EQ(file.Load(), list) << enciphered;
+    }
+}
+
 TEST_F(LocalFileTest, NamesCannotLeaveTheirFolder) {
     Files::Write(folder / "outside", "1");
     for (const std::string& name : {std::string("../outside"), (folder / "outside").string()}) {

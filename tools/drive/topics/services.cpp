@@ -42,6 +42,24 @@ void SetFault(Outside& outside, ScriptLine& line) {
     outside.Apply();
 }
 
+/// Prints what a service that only listens has received, one entry a line after their count; with a count, fails
+/// unless it has received that many.
+void Received(Driver& driver, ScriptLine& line) {
+    const std::string name = line.Word();
+    const auto service = Backend::ServiceNamed(name);
+    if (!service) throw DriveError("no such service; there are " + Join(Backend::ServiceNames, ", "));
+    const auto expected = line.AtEnd() ? std::nullopt : std::optional<std::size_t>(line.Count());
+
+    const auto entries = Backend::Services::instance().embedded.journal.Read(*service);
+    driver.Print("received " + std::to_string(entries.size()));
+    for (const Backend::JournalEntry& entry : entries)
+        driver.Print(entry.kind + " " + entry.name + " " + entry.details);
+    if (expected && entries.size() != *expected) {
+        throw DriveError(name + " has received " + std::to_string(entries.size()) + ", not " +
+                         std::to_string(*expected));
+    }
+}
+
 }  // namespace
 
 void AddServices(Repertoire& repertoire) {
@@ -53,5 +71,6 @@ void AddServices(Repertoire& repertoire) {
     repertoire.commands["online"] = {"on|off", change(SetOnline), Needs::Services};
     repertoire.commands["service"] = {"NAME|all up|down|slow|error|garbage|throttled", change(SetFault),
                                       Needs::Services};
+    repertoire.commands["received"] = {"NAME [COUNT]", Received, Needs::Services};
     repertoire.onLaunch.emplace_back([outside] { outside->Apply(); });
 }
