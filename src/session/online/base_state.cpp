@@ -88,14 +88,16 @@ NV_OnlineMatchmakingModal& OnlineMultiplayerBaseState::ShowModal(OnlineMultiplay
 }
 
 void OnlineMultiplayerBaseState::ShowTimeoutPopup(Action onAnswer) {
-    GetOrCreatePopup(NV_OnlineMultiplayer_Timeout_Title, WithGemCost(NV_OnlineMultiplayer_Timeout_Text),
+    GetOrCreatePopup(NV_OnlineMultiplayer_Timeout_Title,
+                     WithGemCost(NV_OnlineMultiplayer_Timeout_Text, NV_OnlineMultiplayer_Timeout_Text_Free),
                      ConfirmationOption::OK, "TIMEOUT")
         .SetImage(std::nullopt, true, true, true)
         .SetCallback(Guarded([onAnswer = std::move(onAnswer)](ConfirmationOption) { onAnswer(); }));
 }
 
-LocalizationKeyGroup OnlineMultiplayerBaseState::WithGemCost(const LocalizationKeyGroup& text) const {
-    return text.With(controller.GemCost);
+LocalizationKeyGroup OnlineMultiplayerBaseState::WithGemCost(const LocalizationKeyGroup& text,
+                                                             const LocalizationKeyGroup& withoutFee) const {
+    return controller.GemCost > 0 ? text.With(controller.GemCost) : withoutFee;
 }
 
 NV_OnlineMatchmakingModal& OnlineMultiplayerBaseState::GetOrCreateModal() {

@@ -48,8 +48,8 @@ protected:
     /// Brings up the shared sheet in that state.
     NV_OnlineMatchmakingModal& ShowModal(OnlineMultiplayerUIState state, Action onClosed);
     void ShowTimeoutPopup(Action onAnswer);
-    /// Gives the text the fee as its argument.
-    LocalizationKeyGroup WithGemCost(const LocalizationKeyGroup& text) const;
+    /// Gives the text the fee as its argument, or, for a game that charged none, the text that tells of no fee.
+    LocalizationKeyGroup WithGemCost(const LocalizationKeyGroup& text, const LocalizationKeyGroup& withoutFee) const;
 
     NV_OnlineMultiplayerController& controller;
     OnlineMultiplayerConfig config;

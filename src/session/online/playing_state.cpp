@@ -124,7 +124,8 @@ void OnlineMultiplayerPlayingState::NotifyTimerExpired(Side side) {
 }
 
 void OnlineMultiplayerPlayingState::NotifyPlayerTurnExpired() {
-    Ask(NV_OnlineMultiplayer_TimerExpired_Title, WithGemCost(NV_OnlineMultiplayer_TimerExpired_Text),
+    Ask(NV_OnlineMultiplayer_TimerExpired_Title,
+        WithGemCost(NV_OnlineMultiplayer_TimerExpired_Text, NV_OnlineMultiplayer_TimerExpired_Text_Free),
         ConfirmationOption::Close, TurnExpiredScreen, [this](ConfirmationOption) { AbortGame(); });
 }
 
@@ -154,7 +155,8 @@ void OnlineMultiplayerPlayingState::AbortGame() {
 
 void OnlineMultiplayerPlayingState::RequestBackToHome(std::function<void()> callback) {
     PlayerTurnExpired.Remove(*this);
-    Ask(NV_OnlineMultiplayer_Abort_Title, WithGemCost(NV_OnlineMultiplayer_Abort_Text),
+    Ask(NV_OnlineMultiplayer_Abort_Title,
+        WithGemCost(NV_OnlineMultiplayer_Abort_Text, NV_OnlineMultiplayer_Abort_Text_Free),
         ConfirmationOption::Cancel | ConfirmationOption::Continue, "MULTIPLAYER_ABORT",
         [this, callback = std::move(callback)](ConfirmationOption answer) {
             if (answer != ConfirmationOption::Continue) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/sight.h"
 #include "foundation/settings/game_settings.h"
 #include "monetization/promotion/cross_promotion_controller.h"
@@ -53,6 +55,10 @@ TEST_F(OnlineTest, WithGemsOffNoPriceIsShown) {
     OpenIntro();
     Run("wait 1\nabsent FindOpponent/Price\nabsent Fee\ntap FindOpponent\nuntil Matchmaking");
     EXPECT_EQ(Gems(), gemsBefore);
+    // Nor does the popup that ends the free game tell of a fee.
+    Run("online off\nuntil btnOK 15");
+    EXPECT_THAT(Sight::TextsIn(*Sight::Find("NV_ConfirmationPopup/Panel/Scroll/Message").at(0).object),
+                testing::ElementsAre("You were offline for too long, so the game has ended."));
 }
 
 TEST_F(OnlineTest, BehindAPopupTheSearchKeepsItsLookAndLeavesTheTitleInView) {
