@@ -89,6 +89,7 @@ void FrameLoop::TakeFrame() {
         window.Show(*picture);
         stillSince = now;
         ++drawnFrames;
+        drawnSinceRelease = true;
     }
     inputCame = false;
     lastFrameEnd = Steady::now();
@@ -96,10 +97,11 @@ void FrameLoop::TakeFrame() {
     // A late frame is not made up for.
     const Steady::duration period = Steady::duration(1s) / Device::TargetFrameRate();
     frameDue = std::max(frameDue + period, lastFrameEnd);
-    const bool wasResting = std::exchange(resting, false);
+    resting = false;
     nextDue = NextFrame();
     resting = nextDue != frameDue;
-    if (resting && !wasResting) {
+    // Once in each still spell: the frames of a timer in between draw nothing, and trimming the heap is dear.
+    if (resting && std::exchange(drawnSinceRelease, false)) {
         window.ReleaseUnseenTextures();
         Heap::ReturnFreedMemory();
     }

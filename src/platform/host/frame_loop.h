@@ -46,6 +46,7 @@ private:
     Steady::time_point stillSince = lastFrame;
     bool resting = false;
     bool inputCame = false;
+    bool drawnSinceRelease = true;
     int drawnFrames = 0;
     int takenFrames = 0;
 };
