@@ -68,7 +68,9 @@ bool FrameLoop::Step(bool takeFrame, std::optional<Steady::time_point> wakeBy) {
     if (window.IsClosed() || Stage::IsClosing()) return false;
 
     if (window.IsMinimized()) {
-        Wait(Steady::now() + MinimizedWait, wakeBy);
+        const auto now = Steady::now();
+        const auto end = std::min(now + MinimizedWait, wakeBy.value_or(now + MinimizedWait));
+        if (end > now) window.WaitForEvent(std::chrono::ceil<std::chrono::milliseconds>(end - now));
         return true;
     }
     // Work may have been started between frames, as by a test.
