@@ -19,8 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// For this long after input or a change of the picture, frames come at the frame rate, for whatever a frame hook
-/// changes a little at a time.
+/// For this long after a change of the picture, frames come at the frame rate, for whatever a frame hook changes a
+/// little at a time.
 constexpr auto SettleTime = 1s;
 /// A signal does not always end a wait for events, and so a wait with nothing due ends after this long to look.
 constexpr auto LongestWait = 1s;

@@ -9,6 +9,7 @@
 #include "drive/robot.h"
 #include "drive/table_check.h"
 #include "drive/topics/play.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/io/temporary_folder.h"
 #include "platform/scene/scenes.h"
@@ -25,6 +26,7 @@ constexpr double IdleSeconds = 10;
 constexpr auto LongestWait = 60s;
 /// A player who knows the game well: the app has this long to itself before each tap or drag of the robot.
 constexpr auto MovePace = 500ms;
+constexpr std::uint64_t MatchSeed = 1;
 
 bool HomeTakesTaps() {
     const auto isInReach = [](const Sighting& button) { return Sight::ReachOf(button).point.has_value(); };
@@ -98,7 +100,8 @@ int main(int argc, char** argv) try {
     if (argc != 2) return EXIT_FAILURE;
     const std::string_view mode = argv[1];
     const TemporaryFolder data;
-    DesktopApp app({.dataDir = data.Root()});
+    // The same cards every time, so that one match is as long as the next, as far as the pace of the real clock allows.
+    DesktopApp app({.dataDir = data.Root()}, [] { Random::Seed(MatchSeed); });
     FrameLoop& loop = app.Loop();
     // The robot's finger moves in every frame that it is down, as a mouse does.
     Robot robot([&] { loop.StepNow(); });
