@@ -18,9 +18,12 @@ void UseDesktop() {
 
 }  // namespace
 
-DesktopApp::DesktopApp(const AppOptions& options)
+DesktopApp::DesktopApp(const AppOptions& options, const std::function<void()>& prepare)
     : window("Gin Rummy", DeviceProfile::Of(options.device)),
-      app(options, {.dpi = window.Dpi(), .locale = Locale::FromEnvironment(), .prepare = UseDesktop}) {
+      app(options, {.dpi = window.Dpi(), .locale = Locale::FromEnvironment(), .prepare = [prepare] {
+                        UseDesktop();
+                        if (prepare) prepare();
+                    }}) {
     ShowIcon();
     app.Start();
 }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int Starts = 5;
+/// As long as the game idles on each screen.
+constexpr int IdleSeconds = 10;
 
 using Figures = std::map<std::string, double>;
 
@@ -58,24 +60,33 @@ void MeasureWindows() {
     setenv("LC_ALL", "C", 1);  // a country might be one that asks for consent first
 
     const Figures table = Run({"bench-game-window", "table"});
+    const std::string width = fmt::to_string(table.at("width"));
+    const std::string height = fmt::to_string(table.at("height"));
     std::vector<Figures> bare;
     std::vector<Figures> game;
     for (int start = 0; start < Starts; ++start) {
-        bare.push_back(
-            Run({"bench-bare-window", fmt::to_string(table.at("width")), fmt::to_string(table.at("height"))}));
+        bare.push_back(Run({"bench-bare-window", width, height}));
         game.push_back(Run({"bench-game-window", "home"}));
     }
+    const Figures bareIdle = Run({"bench-bare-window", width, height, fmt::to_string(IdleSeconds)});
+    const Figures match = Run({"bench-game-window", "match"});
 
     Report("bare_window_cpu_ms", Median(bare, "cpu_ms"));
     Report("bare_window_mib", Median(bare, "resident_mib"));
+    Report("bare_window_idle_cpu_percent", bareIdle.at("idle_cpu_percent"));
+    // To the last frame of the start, when the loading screen has dissolved into Home and the app comes to rest.
     Report("start_cpu_ms", Median(game, "cpu_ms") - Median(bare, "cpu_ms"));
     // With no graphics card, the other threads are mostly the driver's, which fill the pixels of these frames.
     Report("start_main_thread_ms", Median(game, "main_thread_ms") - Median(bare, "main_thread_ms"));
     Report("start_draws", Median(game, "draws"));
     Report("memory_mib", table.at("resident_mib") - Median(bare, "resident_mib"));
     Report("memory_unshared_mib", table.at("unshared_mib") - Median(bare, "unshared_mib"));
-    Report("idle_draws", table.at("idle_draws"));
-    Report("idle_cpu_percent", table.at("idle_cpu_percent"));
+    Report("home_to_table_cpu_ms", table.at("home_to_table_cpu_ms"));
+    for (const char* screen : {"home", "table"}) {
+        Report(fmt::format("idle_{}_draws", screen), table.at(fmt::format("idle_{}_draws", screen)));
+        Report(fmt::format("idle_{}_cpu_percent", screen), table.at(fmt::format("idle_{}_cpu_percent", screen)));
+    }
+    for (const char* figure : {"match_cpu_s", "match_window_frames", "match_seconds"}) Report(figure, match.at(figure));
 }
 
 const Topic topic("window", MeasureWindows);

@@ -33,9 +33,11 @@ Task<> NV_OnlineManager::Initialize() {
 
 void NV_OnlineManager::OnFixedStep() {
     timeSinceLastConnectionChecked += Time::FixedStep;
-    if (timeSinceLastConnectionChecked < config.ConnectionRefreshTimer) return;
-    timeSinceLastConnectionChecked -= config.ConnectionRefreshTimer;
-    Probe();
+    if (timeSinceLastConnectionChecked >= config.ConnectionRefreshTimer) {
+        timeSinceLastConnectionChecked -= config.ConnectionRefreshTimer;
+        Probe();
+    }
+    nextProbe.SetGameTime(Time::Game() + config.ConnectionRefreshTimer - timeSinceLastConnectionChecked);
 }
 
 Task<> NV_OnlineManager::WaitForConnectionStatus() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/services/singleton_component.h"
+#include "platform/core/alarm.h"
 #include "platform/core/event.h"
 
 namespace Norvik {
@@ -62,6 +63,8 @@ private:
 
     OnlineConfig config;
     double timeSinceLastConnectionChecked = 0;
+    /// Wakes the app for the next probe, which is counted in fixed steps.
+    Alarm nextProbe;
     std::optional<bool> connected;
     std::optional<bool> stableConnected;
     Task<> thresholdRoutine;

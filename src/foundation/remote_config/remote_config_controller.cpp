@@ -114,7 +114,7 @@ Task<> NV_RemoteConfigController::Fetch(int maxWaitMillisecondsForFetch) {
     const double deadline = Time::Real() + maxWaitMillisecondsForFetch / 1000.0;
     RemoteConfigTask = Client().Fetch();
     RemoteConfigTask.Watch();
-    co_await Until([&] { return RemoteConfigTask.IsDone() || Time::Real() >= deadline; });
+    co_await Until::OrRealTime([&] { return RemoteConfigTask.IsDone(); }, deadline);
     CompleteFetch();
 
     const int limit = maxWaitMillisecondsForFetch / 1000;

@@ -1,5 +1,6 @@
 #include "platform/core/dispatcher.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Queue {
 };
 
 Static<Queue> queue;
+std::atomic<void (*)()> hostWaker = nullptr;
 
 }  // namespace
 
@@ -24,8 +26,24 @@ void Dispatcher::Open() {
 }
 
 void Dispatcher::Post(std::function<void()> work) {
+    {
+        const std::scoped_lock guard(queue->lock);
+        queue->posted.push_back(std::move(work));
+    }
+    Wake();
+}
+
+void Dispatcher::Wake() {
+    if (void (*const waker)() = hostWaker.load()) waker();
+}
+
+bool Dispatcher::HasPosts() {
     const std::scoped_lock guard(queue->lock);
-    queue->posted.push_back(std::move(work));
+    return !queue->posted.empty();
+}
+
+void Dispatcher::SetWaker(void (*waker)()) {
+    hostWaker = waker;
 }
 
 void Dispatcher::Drain() {

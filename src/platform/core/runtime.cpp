@@ -1,5 +1,6 @@
 #include "platform/core/runtime.h"
 
+#include "platform/core/alarm.h"
 #include "platform/core/console.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/scheduler.h"
@@ -53,6 +54,13 @@ void Runtime::ResumeEndOfFrameTasks() {
 void Runtime::EndFrame() {
     Detail::Scheduler::Settle();
     FreeRetired();
+}
+
+std::optional<double> Runtime::NextDue() {
+    if (Dispatcher::HasPosts() || onFrame->HasListeners()) return Time::Real();
+    std::optional<double> due = Detail::Scheduler::NextDue();
+    if (const std::optional<double> alarm = Alarm::Earliest(); alarm && (!due || *alarm < *due)) due = alarm;
+    return due;
 }
 
 Event<>& Runtime::OnFrame() {

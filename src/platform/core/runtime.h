@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/event.h"
 
@@ -24,6 +25,10 @@ public:
     static void ResumeEndOfFrameTasks();
     /// Frees what was retired.
     static void EndFrame();
+
+    /// The moment of `Time::Real` at which a frame is next due for the tasks, alarms and posts, or none if only input
+    /// can bring work: a host may sleep until then. A moment already come asks for the next frame at the frame rate.
+    static std::optional<double> NextDue();
 
     /// For plain objects with work to do every frame.
     static Event<>& OnFrame();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/static.h"
+#include "platform/core/time.h"
 
 inline namespace Platform {
 namespace Detail {
@@ -48,6 +49,10 @@ bool Wait::Poll() noexcept {
     }
 }
 
+std::optional<double> Wait::Due() const {
+    return Time::Real();
+}
+
 void Scheduler::Track(TaskState& task) {
     auto& all = queues->all;
     if (all.size() == all.capacity()) std::erase_if(all, [](const auto& old) { return old.expired(); });
@@ -75,6 +80,19 @@ void Scheduler::Run(Phase phase) {
     }
     std::erase_if(parked, [](const Parked& entry) { return !entry.task; });
     Settle();
+}
+
+std::optional<double> Scheduler::NextDue() {
+    if (!queues->toResume.empty()) return Time::Real();
+    std::optional<double> earliest;
+    for (const auto& parked : queues->parked) {
+        for (const Parked& entry : parked) {
+            if (!entry.task || entry.task->IsDone()) continue;
+            const std::optional<double> due = entry.wait->Due();
+            if (due && (!earliest || *due < *earliest)) earliest = due;
+        }
+    }
+    return earliest;
 }
 
 void Scheduler::Settle() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/task_state.h"
 
 inline namespace Platform {
@@ -25,6 +27,10 @@ public:
     /// Whether the task should go on; a test that throws wakes it with that exception.
     bool Poll() noexcept;
 
+    /// The moment of `Time::Real` by which a frame must come to test it again: by default the next frame. None if only
+    /// other work can end it, which a host may sleep through.
+    virtual std::optional<double> Due() const;
+
 protected:
     explicit Wait(Phase phase = Phase::Frame) : phase(phase) {}
     ~Wait() = default;
@@ -47,6 +53,8 @@ public:
     static void DestroySoon(std::shared_ptr<TaskState> task);
 
     static void Run(Phase phase);
+    /// The earliest that a parked wait is due, or none.
+    static std::optional<double> NextDue();
     /// Carries out `ResumeSoon` and `DestroySoon`.
     static void Settle();
     /// Stops every task without resuming any.

@@ -229,7 +229,7 @@ template <class T>
 Task<T> WithTimeout(Task<T> task, double seconds) {
     task.Watch();
     const double deadline = Time::Real() + seconds;
-    co_await Until([&] { return !task.IsRunning() || Time::Real() >= deadline; });
+    co_await Until::OrRealTime([&] { return !task.IsRunning(); }, deadline);
     if (task.IsRunning()) throw TimedOut();
     co_return task.Result();
 }

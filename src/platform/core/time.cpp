@@ -1,6 +1,7 @@
 #include "platform/core/time.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/static.h"
 
@@ -13,6 +14,7 @@ struct Clocks {
     double realDelta = 0;
     double delta = 0;
     double scale = 1;
+    double rest = 0;
     std::int64_t frame = 0;
 };
 
@@ -48,10 +50,15 @@ void Time::SetScale(double scale) {
     clocks->scale = scale;
 }
 
+void Time::PassRest(double seconds) {
+    clocks->rest = std::max(0.0, seconds);
+}
+
 void Time::Advance(double seconds) {
     Clocks& now = *clocks;
+    const double rest = std::min(std::exchange(now.rest, 0), seconds);
     now.realDelta = seconds;
-    now.delta = std::min(seconds, LongestFrame) * now.scale;
+    now.delta = (std::min(seconds - rest, LongestFrame) + rest) * now.scale;
     now.real += now.realDelta;
     now.game += now.delta;
     ++now.frame;

@@ -27,6 +27,10 @@ public:
     static double Scale();
     static void SetScale(double scale);
 
+    /// For a host that sleeps while nothing is due: so much of the next frame's length is a rest that it planned, which
+    /// game time passes in full, where a stall beyond `LongestFrame` is lost.
+    static void PassRest(double seconds);
+
 private:
     friend class Runtime;
     static void Advance(double seconds);

@@ -51,6 +51,10 @@ Event<const SoundClip&, float>& Audio::OnStarted() {
     return mixer->onStarted;
 }
 
+bool Audio::IsDevicePlaying() {
+    return mixer->output && !mixer->output->IsSilent();
+}
+
 Playback::Playback(SoundClipPtr clip, float volume, bool loop)
     : clip(std::move(clip)), volume(volume), loop(loop), resumedAt(Time::Real()), output(Output()) {
     try {
@@ -58,6 +62,7 @@ Playback::Playback(SoundClipPtr clip, float volume, bool loop)
     } catch (const std::exception& error) {
         Console::Error(fmt::format("The sound {} cannot be played: {}", this->clip->name, error.what()));
     }
+    SetEndAlarm();
     Audio::OnStarted().Raise(*this->clip, volume);
 }
 
@@ -72,6 +77,12 @@ void Playback::SetPaused(bool pause) {
     if (paused) secondsBeforePause += Time::Real() - resumedAt;
     resumedAt = Time::Real();
     if (voice) voice->SetPaused(paused);
+    SetEndAlarm();
+}
+
+void Playback::SetEndAlarm() {
+    if (paused || loop) return end.Clear();
+    end.SetRealTime(resumedAt + clip->duration - secondsBeforePause);
 }
 
 bool Playback::HasEnded() const {

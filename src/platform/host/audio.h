@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/alarm.h"
 #include "platform/core/event.h"
 #include "platform/core/sound.h"
 
@@ -32,9 +33,13 @@ public:
 
     /// Raised with the clip and its volume whenever one starts, heard or not.
     static Event<const SoundClip&, float>& OnStarted();
+
+    /// Whether the device is open and playing, rather than stopped because nothing sounds.
+    static bool IsDevicePlaying();
 };
 
-/// One playing of a clip. With no sound device it lasts as long by the app's real-time clock.
+/// One playing of a clip. With no sound device it lasts as long by the app's real-time clock. Its end is an alarm, so
+/// that whoever waits for it hears of it in time.
 class Playback {
 public:
     Playback(SoundClipPtr clip, float volume, bool loop);
@@ -57,6 +62,9 @@ private:
     double resumedAt;
     std::shared_ptr<SoundOutput> output;  ///< Outlives the voice.
     std::unique_ptr<Voice> voice;
+    Alarm end;
+
+    void SetEndAlarm();
 };
 
 }  // namespace Platform

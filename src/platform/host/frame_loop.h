@@ -1,35 +1,54 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 inline namespace Platform {
 
 class Window;
 
-/// Steps the running stage in real time. A frame in which nothing changed is not drawn, and a minimized window takes
-/// no frames at all.
+/// Steps the running stage in real time. A frame in which nothing changed is not drawn, a minimized window takes no
+/// frames at all, and while nothing moves or is due the loop sleeps until input comes or a task, alarm or post is
+/// due.
 class FrameLoop {
 public:
-    explicit FrameLoop(Window& window);
-
-    /// Handles the input, takes a frame and waits until the next is due. False, with no frame taken, once the window
-    /// is closed or the app has asked to quit.
-    bool Step();
-
-    int DrawnFrames() const { return drawnFrames; }
-
-private:
     using Steady = std::chrono::steady_clock;
 
+    explicit FrameLoop(Window& window);
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    ~FrameLoop();
+
+    /// Handles the input, takes a frame if one is due or input has come, and waits until the next is due, input comes
+    /// or `wakeBy`. False, with no frame taken, once the window is closed or the app has asked to quit.
+    bool Step(std::optional<Steady::time_point> wakeBy = std::nullopt);
+    /// The same, but takes a frame in any case and waits no longer than the frame rate: for input that comes from
+    /// elsewhere than the window, such as a robot's finger.
+    bool StepNow();
+
+    int DrawnFrames() const { return drawnFrames; }
+    int TakenFrames() const { return takenFrames; }
+    /// Whether the loop sleeps until something is due, rather than taking frames at the frame rate.
+    bool IsResting() const { return resting; }
+
+private:
+    bool Step(bool takeFrame, std::optional<Steady::time_point> wakeBy);
     void TakeFrame();
-    void WaitForNextFrame();
+    /// When the next frame is due, or none if only input can bring one.
+    std::optional<Steady::time_point> NextFrame();
+    void Wait(std::optional<Steady::time_point> until, std::optional<Steady::time_point> wakeBy);
 
     Window& window;
     Steady::time_point lastFrame = Steady::now();
-    Steady::time_point nextFrame = lastFrame;
+    Steady::time_point lastFrameEnd = lastFrame;
+    Steady::time_point frameDue = lastFrame;
+    std::optional<Steady::time_point> nextDue = lastFrame;
     Steady::time_point stillSince = lastFrame;
-    bool dozing = false;
+    bool resting = false;
+    bool inputCame = false;
+    bool drawnSinceRelease = true;
     int drawnFrames = 0;
+    int takenFrames = 0;
 };
 
 }  // namespace Platform

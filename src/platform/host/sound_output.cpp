@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/core/dispatcher.h"
 #include "platform/host/sdl.h"
 
 inline namespace Platform {
@@ -75,29 +77,82 @@ Reader ReaderOf(ByteStream& stream) {
     return {reader, SDL_RWclose};
 }
 
+/// The mixer's one device, stopped while no voice sounds. Pausing it in SDL 2 would leave its thread writing silence
+/// to the sound system, so a stopped device is also held locked, which keeps that thread waiting, at no cost, until a
+/// sound starts again. Whatever was queued before plays out; a sound that starts begins at its first sample.
+class Device {
+public:
+    /// Finds the device that the mixer has opened, the only one that this program opens.
+    Device() {
+        constexpr SDL_AudioDeviceID MostDevices = 64;
+        for (SDL_AudioDeviceID candidate = 2; candidate < MostDevices && id == 0; ++candidate) {
+            if (SDL_GetAudioDeviceStatus(candidate) != SDL_AUDIO_STOPPED) id = candidate;
+        }
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() { SetStopped(false); }
+
+    bool IsStopped() const { return stopped; }
+
+    void SetStopped(bool stop) {
+        if (id == 0 || std::exchange(stopped, stop) == stop) return;
+        if (stop) {
+            SDL_PauseAudioDevice(id, 1);
+            SDL_LockAudioDevice(id);
+        } else {
+            SDL_UnlockAudioDevice(id);
+            SDL_PauseAudioDevice(id, 0);
+        }
+    }
+
+private:
+    SDL_AudioDeviceID id = 0;
+    bool stopped = false;
+};
+
+/// What a voice tells its output.
+class VoiceOwner {
+public:
+    virtual void Changed() = 0;
+
+protected:
+    ~VoiceOwner() = default;
+};
+
 /// A channel of the mixer, or its one stream, reserved for as long as a voice lives.
 class Reservation {
 public:
-    explicit Reservation(bool& taken) : taken(taken) { taken = true; }
-    ~Reservation() { taken = false; }
+    Reservation(bool& taken, VoiceOwner& owner) : taken(taken), owner(owner) { taken = true; }
+    ~Reservation() {
+        taken = false;
+        owner.Changed();
+    }
     Reservation(const Reservation&) = delete;
     Reservation& operator=(const Reservation&) = delete;
 
+    VoiceOwner& Owner() const { return owner; }
+
 private:
     bool& taken;
+    VoiceOwner& owner;
 };
 
 class ChannelVoice : public Voice {
 public:
-    ChannelVoice(int channel, bool& taken, std::shared_ptr<Mix_Chunk> samples, float volume, bool loop)
-        : channel(channel), reservation(taken), samples(std::move(samples)) {
+    ChannelVoice(int channel, bool& taken, VoiceOwner& owner, std::shared_ptr<Mix_Chunk> samples, float volume,
+                 bool loop)
+        : channel(channel), reservation(taken, owner), samples(std::move(samples)) {
         Mix_Volume(channel, MixerVolume(volume));
         Mix_PlayChannel(channel, this->samples.get(), loop ? -1 : 0);
     }
     ~ChannelVoice() override { Mix_HaltChannel(channel); }
 
     void SetVolume(float volume) override { Mix_Volume(channel, MixerVolume(volume)); }
-    void SetPaused(bool paused) override { paused ? Mix_Pause(channel) : Mix_Resume(channel); }
+    void SetPaused(bool paused) override {
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+        reservation.Owner().Changed();
+    }
     bool HasEnded() const override { return Mix_Playing(channel) == 0; }
 
 private:
@@ -109,8 +164,8 @@ private:
 /// Reads the clip as it plays, from its file where it can, else from a copy of its bytes.
 class StreamVoice : public Voice {
 public:
-    StreamVoice(bool& taken, const SoundClip& clip, float volume, bool loop)
-        : reservation(taken),
+    StreamVoice(bool& taken, VoiceOwner& owner, const SoundClip& clip, float volume, bool loop)
+        : reservation(taken, owner),
           stream(clip.stream ? clip.stream() : nullptr),
           bytes(stream ? std::string() : clip.read()),
           reader(stream ? ReaderOf(*stream) : ReaderOf(bytes)),
@@ -121,7 +176,10 @@ public:
     }
 
     void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
-    void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void SetPaused(bool paused) override {
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        reservation.Owner().Changed();
+    }
     bool HasEnded() const override { return Mix_PlayingMusic() == 0; }
 
 private:
@@ -132,30 +190,68 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
 };
 
-class MixerOutput : public SoundOutput {
+/// The device finishes a sound on its own thread, and the main thread, which may be asleep, must hear of it.
+void WakeTheApp(int = 0) {
+    Dispatcher::Wake();
+}
+
+class MixerOutput : public SoundOutput, private VoiceOwner {
 public:
     MixerOutput() {
         if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) != 0) ThrowSdlError("No sound");
         Mix_AllocateChannels(ChannelCount);
+        Mix_ChannelFinished(WakeTheApp);
+        Mix_HookMusicFinished([] { WakeTheApp(); });
+        device.emplace();
+        device->SetStopped(true);
     }
 
     ~MixerOutput() override {
+        device.reset();
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         kept.clear();
         Mix_CloseAudio();
         Mix_Quit();
     }
 
     std::unique_ptr<Voice> Play(const SoundClipPtr& clip, float volume, bool loop) override {
+        device->SetStopped(false);
+        std::unique_ptr<Voice> voice;
+        try {
+            voice = Start(clip, volume, loop);
+        } catch (...) {
+            Changed();
+            throw;
+        }
+        if (!voice) Changed();
+        return voice;
+    }
+
+    bool IsSilent() const override { return device->IsStopped(); }
+
+private:
+    std::unique_ptr<Voice> Start(const SoundClipPtr& clip, float volume, bool loop) {
         if (clip->duration > LongestKeptSeconds && !streamTaken) {
-            return std::make_unique<StreamVoice>(streamTaken, *clip, volume, loop);
+            return std::make_unique<StreamVoice>(streamTaken, static_cast<VoiceOwner&>(*this), *clip, volume, loop);
         }
         const auto free = std::ranges::find(channelTaken, false);
         if (free == channelTaken.end()) return nullptr;
         const int channel = static_cast<int>(free - channelTaken.begin());
-        return std::make_unique<ChannelVoice>(channel, *free, SamplesOf(clip), volume, loop);
+        return std::make_unique<ChannelVoice>(channel, *free, static_cast<VoiceOwner&>(*this), SamplesOf(clip), volume,
+                                              loop);
     }
 
-private:
+    /// Stops the device once no voice sounds: none is playing, or each that is has been paused.
+    void Changed() override {
+        bool sounding = streamTaken && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+        for (int channel = 0; channel < ChannelCount && !sounding; ++channel) {
+            sounding = channelTaken[static_cast<std::size_t>(channel)] && Mix_Playing(channel) != 0 &&
+                       Mix_Paused(channel) == 0;
+        }
+        device->SetStopped(!sounding);
+    }
+
     std::shared_ptr<Mix_Chunk> SamplesOf(const SoundClipPtr& clip) {
         std::erase_if(kept, [](const auto& entry) { return entry.first.expired(); });
         if (const auto found = kept.find(clip); found != kept.end()) return found->second;
@@ -168,6 +264,7 @@ private:
     }
 
     SdlSubsystem audio{SDL_INIT_AUDIO};
+    std::optional<Device> device;
     std::map<std::weak_ptr<const SoundClip>, std::shared_ptr<Mix_Chunk>, std::owner_less<>> kept;
     std::array<bool, ChannelCount> channelTaken{};
     bool streamTaken = false;

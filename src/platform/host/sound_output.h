@@ -27,6 +27,10 @@ public:
     /// Throws when the clip cannot be read; answers none when too many sounds play. A voice must not outlive the
     /// output.
     virtual std::unique_ptr<Voice> Play(const SoundClipPtr& clip, float volume, bool loop) = 0;
+
+    /// Whether the device is stopped, as it is while no sound plays, or all that do are paused. A clip that has played
+    /// to its end counts until its voice is destroyed.
+    virtual bool IsSilent() const = 0;
 };
 
 }  // namespace Platform

@@ -53,6 +53,10 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name, Activation
     return catalog->loads.emplace_back(std::move(load));
 }
 
+bool Scenes::IsLoading() {
+    return !catalog->loads.empty() && !catalog->loads.front()->held;
+}
+
 void Scenes::AdvanceLoads() {
     if (catalog->loads.empty()) return;
     const auto load = catalog->loads.front();

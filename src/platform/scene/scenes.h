@@ -38,6 +38,8 @@ public:
 
     static void Load(const std::string& name);
     static std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, Activation activation = Activation::Allowed);
+    /// Whether a load goes on in the next frame.
+    static bool IsLoading();
 
 private:
     friend class Stage;

@@ -55,6 +55,10 @@ Tween Tween::Start(Object& object, float seconds, std::function<Apply()> begin) 
     return tween;
 }
 
+bool Tween::AnyRunning() {
+    return std::ranges::any_of(*tweens, [](const auto& tween) { return tween->IsRunning(); });
+}
+
 void Tween::AdvanceAll() {
     auto& all = *tweens;
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {

@@ -59,6 +59,8 @@ public:
     }
 
     static bool IsTweening(Target target);
+    /// Whether any tween moves anything.
+    static bool AnyRunning();
     static void CancelAll(Target target);
 
     Tween Eased(Ease ease) const;

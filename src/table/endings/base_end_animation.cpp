@@ -52,7 +52,7 @@ Task<> BaseEndAnimation::Play() {
     co_await Seconds(BackgroundFadeDuration);
 
     const double end = Time::Game() + StartPlay();
-    co_await Until([&] { return SkipRequested || Time::Game() >= end; });
+    co_await Until::OrGameTime([&] { return SkipRequested; }, end);
 
     Tween::Alpha(Background, 0, BackgroundFadeDuration);
     co_await Seconds(BackgroundFadeDuration);

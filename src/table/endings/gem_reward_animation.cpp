@@ -80,7 +80,7 @@ Task<> GemRewardAnimation::RewardRun(int gems) {
     for (int sent = 1; sent <= flying; ++sent) {
         flights.push_back(SpawnGem(gems / flying + (sent <= gems % flying ? 1 : 0)));
         flights.back().Watch();  // a gem that fails fails the run, below
-        co_await Until([&] { return Time::Game() >= start + sent * static_cast<double>(FadeoutDuration); });
+        co_await Until::OrGameTime([] { return false; }, start + sent * static_cast<double>(FadeoutDuration));
     }
     co_await Seconds(FalloutDuration);
     co_await Seconds(FadeoutDuration);

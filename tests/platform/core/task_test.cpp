@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/alarm.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/static.h"
 #include "support/runtime_test.h"
@@ -141,6 +142,49 @@ TEST_F(TaskTest, WorkPostedFromAThreadRunsInTheNextFrame) {
     std::thread([&] { Dispatcher::Post([&] { ranOn = std::this_thread::get_id(); }); }).join();
     Step();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+Task<> WaitFor(Until until) {
+    co_await until;
+}
+
+/// What a host that sleeps while nothing is due would sleep until.
+TEST_F(TaskTest, KnowsWhenTheNextFrameIsDue) {
+    Step();
+    EXPECT_EQ(Runtime::NextDue(), std::nullopt);
+    const auto waiting = WaitFor(Until([] { return false; }));
+    EXPECT_EQ(Runtime::NextDue(), std::nullopt);
+
+    Time::SetScale(0.5);
+    const auto game = Sleep(2);
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 4, 1e-3);
+    const auto real = WaitFor(Until::OrRealTime([] { return false; }, Time::Real() + 3));
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 3, 1e-3);
+    Alarm alarm;
+    alarm.SetGameTime(Time::Game() + 0.5);
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 1, 1e-3);
+
+    // An alarm counts until a frame has come at its moment; a frame in the rest of the list comes at once.
+    Time::PassRest(1);
+    Runtime::Step(1);
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 2, 1e-3);
+    const auto frames = Sleep(0);
+    EXPECT_EQ(Runtime::NextDue(), Time::Real());
+    Dispatcher::Post([] {});
+    Step();
+    EXPECT_TRUE(real.IsRunning());
+    EXPECT_TRUE(waiting.IsRunning());
+}
+
+TEST_F(TaskTest, ARestThatTheHostChoseIsGameTimeInFullWhereAStallIsCut) {
+    Runtime::Step(10);
+    EXPECT_DOUBLE_EQ(Time::Game(), Time::LongestFrame);
+    Time::PassRest(10);
+    Runtime::Step(10.1);
+    EXPECT_NEAR(Time::Game(), Time::LongestFrame + 10.1, 1e-9);
+    Time::PassRest(10);
+    Runtime::Step(11);
+    EXPECT_NEAR(Time::Game(), 2 * Time::LongestFrame + 20.1, 1e-9);
 }
 
 TEST(Runtime, EndsEveryTaskAndStaticSoThatTheNextRunStartsAfresh) {

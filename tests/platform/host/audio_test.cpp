@@ -5,10 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/dispatcher.h"
 #include "platform/host/audio_player.h"
 #include "support/stage_test.h"
 
 namespace {
+
+std::atomic<bool> woken = false;
 
 /// A WAV file of that many silent samples at 8 kHz.
 std::string Silence(std::uint32_t samples) {
@@ -124,6 +127,35 @@ template <class Condition>
 bool Eventually(Condition condition) {
     for (int i = 0; i < 500 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return condition();
+}
+
+TEST_F(AudioTest, TheDeviceStopsWhileNothingSoundsAndPlaysASoundStartedThen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::UseDevice();
+    Dispatcher::SetWaker([] { woken = true; });
+    const SoundClipPtr effect = Clip(0.05, Silence(400));
+    for (int round = 0; round < 2; ++round) {
+        player.PlayOneShot(effect);
+        EXPECT_TRUE(Audio::IsDevicePlaying());
+        // Only the device can end the sound, and it wakes the app for it.
+        EXPECT_TRUE(Eventually([&] { return !player.IsPlaying(); }));
+        EXPECT_TRUE(Eventually([] { return woken.load(); }));
+        woken = false;
+        Step();
+        EXPECT_FALSE(Audio::IsDevicePlaying());
+    }
+    Dispatcher::SetWaker(nullptr);
+
+    player.SetClip(Clip(60, Silence(400)));
+    player.SetLoop(true);
+    player.Play();
+    EXPECT_TRUE(Audio::IsDevicePlaying());
+    player.Pause();
+    EXPECT_FALSE(Audio::IsDevicePlaying());
+    player.UnPause();
+    EXPECT_TRUE(Audio::IsDevicePlaying());
+    player.Stop();
+    EXPECT_FALSE(Audio::IsDevicePlaying());
 }
 
 TEST_F(AudioTest, ALongTuneStreamsFromItsFileLoopsAndGivesWayToTheNext) {

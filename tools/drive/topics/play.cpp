@@ -36,7 +36,7 @@ constexpr double LongestStall = 180;
 /// Every so many moves are made by a drag, and the others by a tap.
 constexpr int MovesPerDrag = 3;
 
-bool TapIfInReach(Driver& driver, std::string_view name) {
+bool TapIfInReach(Robot& driver, std::string_view name) {
     for (const Sighting& sighting : Sight::Find(name)) {
         if (const auto point = Sight::ReachOf(sighting).point) return driver.TapAt(*point), true;
     }
@@ -49,7 +49,7 @@ bool IsInReach(std::string_view name) {
 }
 
 /// An open list lies over the whole screen, and a tap beside it closes it, as a player would.
-bool CloseOpenList(Driver& driver) {
+bool CloseOpenList(Robot& driver) {
     const std::vector<Sighting> lists = Sight::Find("DropdownList");
     if (lists.empty()) return false;
     const Rect screen = Screen::Bounds();
@@ -70,7 +70,7 @@ bool HasMatchEnded() {
     return Game::HasManager() && Game::Manager().dealer.HasGameEnded();
 }
 
-void TapKnownButton(Driver& driver) {
+void TapKnownButton(Robot& driver) {
     if (CloseOpenList(driver)) return;
     // The search for an opponent ends by itself, and closing it would call the game off.
     if (IsInReach("Matchmaking/Proceed")) return;
@@ -104,7 +104,7 @@ Choice ChooseMove(const UIManager& table) {
 
 class MatchPlayer {
 public:
-    explicit MatchPlayer(Driver& driver) : driver(driver) {}
+    MatchPlayer(Robot& driver, std::function<void(bool (*)())> rest) : driver(driver), rest(std::move(rest)) {}
 
     void PlayMatch() {
         Proceed([] { return !HasMatchEnded(); });
@@ -116,12 +116,17 @@ private:
         for (double lastMove = Time::Real(); !isDone();) {
             if (TryToMove()) {
                 lastMove = Time::Real();
+                if (rest) rest(isDone);
             } else if (Time::Real() - lastMove > LongestStall) {
                 throw DriveError(fmt::format("no move could be made for {} s (scene {}), with this on the screen:\n{}",
                                              LongestStall, Scenes::ActiveName(), Join(Sight::Tree(), "\n")));
             } else {
                 TapKnownButton(driver);
-                std::ignore = driver.WaitFor(isDone, GlanceSeconds);
+                if (rest) {
+                    rest(isDone);
+                } else {
+                    std::ignore = driver.WaitFor(isDone, GlanceSeconds);
+                }
             }
         }
     }
@@ -143,13 +148,14 @@ private:
         return true;
     }
 
-    Driver& driver;
+    Robot& driver;
+    std::function<void(bool (*)())> rest;
     int moves = 0;
 };
 
 void Play(Driver& driver, ScriptLine& line) {
     const int matches = line.Count();
-    MatchPlayer player(driver);
+    MatchPlayer player(driver, nullptr);
     for (int match = 0; match < matches; ++match) player.PlayMatch();
     driver.Print(fmt::format("played {}", matches));
 }
@@ -161,6 +167,10 @@ void TapOnwards(Driver& driver) {
     const bool moved = table && table->AwaitsMove() &&
                        (TapIfInReach(driver, "Table/Discard") || TapIfInReach(driver, ChooseMove(*table).control));
     if (!moved) TapKnownButton(driver);
+}
+
+void PlayMatch(Robot& robot, const std::function<void(bool (*)())>& rest) {
+    MatchPlayer(robot, rest).PlayMatch();
 }
 
 void AddPlay(Repertoire& repertoire) {

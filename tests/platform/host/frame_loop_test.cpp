@@ -1,0 +1,131 @@
+#include "platform/host/frame_loop.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "platform/core/dispatcher.h"
+#include "platform/core/waits.h"
+#include "platform/host/window.h"
+#include "platform/io/file_descriptor.h"
+#include "platform/io/network_transport.h"
+#include "platform/io/web.h"
+#include "support/stage_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = FrameLoop::Steady;
+
+constexpr auto Patience = 3s;
+
+/// A real loop over an offscreen window, which nothing on it moves.
+class FrameLoopTest : public StageTest {
+protected:
+    FrameLoopTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    ~FrameLoopTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    void SetUp() override {
+        window.emplace("", DeviceProfile::Of(DeviceKind::Phone));
+        loop.emplace(*window);
+        ASSERT_TRUE(StepUntil([this] { return loop->IsResting(); }));
+    }
+
+    void TearDown() override {
+        loop.reset();
+        window.reset();
+    }
+
+    /// Steps the loop until the condition holds, and answers whether it came to hold in time.
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto end = Steady::now() + Patience;
+        while (!condition() && Steady::now() < end) loop->Step(end);
+        return condition();
+    }
+
+    /// How long it took until `done` was set, and in how many frames.
+    struct Outcome {
+        Steady::duration time;
+        int frames;
+    };
+    Outcome Measure(const std::optional<Steady::time_point>& done) {
+        const auto start = Steady::now();
+        const int before = loop->TakenFrames();
+        EXPECT_TRUE(StepUntil([&] { return done.has_value(); }));
+        return {done.value_or(Steady::now()) - start, loop->TakenFrames() - before};
+    }
+
+    Task<> ResumeAfter(double seconds, std::optional<Steady::time_point>& resumed) {
+        co_await RealSeconds(seconds);
+        resumed = Steady::now();
+    }
+
+    Task<> Fetch(std::string url, std::optional<Steady::time_point>& answered, std::string& body) {
+        body = (co_await Web::Send({.url = url})).body;
+        answered = Steady::now();
+    }
+
+    std::optional<Window> window;
+    std::optional<FrameLoop> loop;
+};
+
+TEST_F(FrameLoopTest, WithNothingDueItTakesNoFrameUntilTheNextDueTimeOrAnEvent) {
+    const int before = loop->TakenFrames();
+    for (const auto end = Steady::now() + 1500ms; Steady::now() < end;) loop->Step(end);
+    EXPECT_EQ(loop->TakenFrames(), before);
+
+    // The app's clocks stand still between frames, where the task starts.
+    loop->StepNow();
+    std::optional<Steady::time_point> resumed;
+    ResumeAfter(0.4, resumed);
+    const Outcome due = Measure(resumed);
+    EXPECT_GE(due.time, 370ms);
+    EXPECT_LT(due.time, 700ms);
+    EXPECT_LE(due.frames, 2);
+
+    std::optional<Steady::time_point> ran;
+    std::jthread poster([&ran] {
+        std::this_thread::sleep_for(300ms);
+        Dispatcher::Post([&ran] { ran = Steady::now(); });
+    });
+    const Outcome posted = Measure(ran);
+    EXPECT_GE(posted.time, 290ms);
+    EXPECT_LT(posted.time, 700ms);
+    EXPECT_LE(posted.frames, 2);
+}
+
+TEST_F(FrameLoopTest, AWebRequestThatIsAnsweredLaterWakesIt) {
+    const FileDescriptor listener(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener.Number(), generic, size), 0);
+    ASSERT_EQ(listen(listener.Number(), 1), 0);
+    ASSERT_EQ(getsockname(listener.Number(), generic, &size), 0);
+    setenv("no_proxy", "127.0.0.1", true);
+    Web::SetTransport(std::make_shared<NetworkTransport>());
+
+    std::jthread server([&listener] {
+        pollfd waiting{.fd = listener.Number(), .events = POLLIN};
+        if (poll(&waiting, 1, 5000) != 1) return;
+        const FileDescriptor peer(accept(listener.Number(), nullptr, nullptr));
+        char request[4096];
+        std::ignore = recv(peer.Number(), request, sizeof request, 0);
+        std::this_thread::sleep_for(300ms);
+        constexpr std::string_view Answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        send(peer.Number(), Answer.data(), Answer.size(), MSG_NOSIGNAL);
+    });
+    std::optional<Steady::time_point> answered;
+    std::string body;
+    Fetch("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/", answered, body);
+    const Outcome outcome = Measure(answered);
+    EXPECT_GE(outcome.time, 290ms);
+    EXPECT_LT(outcome.time, 500ms);
+    EXPECT_EQ(body, "ok");
+}
+
+}  // namespace
