@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 #include <list>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -56,14 +57,25 @@ std::string DigestOf(const Archive& entries) {
     return Digest(all);
 }
 
-/// Entries are stored as they are: pictures are already compressed, and sound hardly shrinks.
+/// Entries are stored as they are: pictures are already compressed, and sound hardly shrinks. One archive is written
+/// at a time: opened from several threads at once, libzip now and then refused to create one ("Read-only archive"),
+/// which one at a time it never did. Storing is quick, so little is lost.
 void WriteArchive(const fs::path& file, const Archive& entries, const Cache& cache) {
     constexpr std::time_t FixedDate = 946'728'000;
+    static std::mutex oneAtATime;
+    const std::scoped_lock lock(oneAtATime);
     fs::create_directories(file.parent_path());
     std::list<std::string> contents;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+    int reason = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &reason),
                                                        zip_discard);
-    if (!zip) throw FileError(file, "cannot be created");
+    if (!zip) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, reason);
+        const std::string why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw FileError(file, "cannot be created: " + why);
+    }
     for (const auto& [name, recipe] : entries) {
         const std::string& bytes = contents.emplace_back(cache.BytesOf(recipe));
         zip_source_t* source = zip_source_buffer(zip.get(), bytes.data(), bytes.size(), 0);
