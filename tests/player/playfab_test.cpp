@@ -74,6 +74,26 @@ protected:
     void FailAfterLogin(Fault fault) {
         PlayfabUtils::OnLoginSuccess->Add(*this, [=](const auto&) { SetFault(fault); });
     }
+
+    /// Loses those records of an account with twelve wins, wins a game while the restore is cut off, which leaves the
+    /// account as it was, and starts again.
+    void WinWhileTheRestoreIsCutOff(std::initializer_list<std::string_view> lostFiles) {
+        BackUpTwelveWins();
+        const std::string backup = ServerBackup();
+        Reopen(0, lostFiles);
+        FailAfterLogin(Fault::Slow);
+        LogIn();
+
+        SetFault(Fault::Up);
+        Stats().SyncPlayerData();
+        PlayGame(true);
+        Pass(0.5);
+        EXPECT_EQ(ServerBackup(), backup);
+        EXPECT_EQ(ServerStatistics()["GamesWon"], 12);
+
+        Reopen();
+        LogIn();
+    }
 };
 
 TEST_F(PlayFab, StartUpWaitsForTheConnectionThenLogsInAndBacksUp) {
@@ -394,21 +414,7 @@ TEST_F(PlayFab, StatisticsMissingOrUnreadableAreRestoredForAKnownAccount) {
 }
 
 TEST_F(PlayFab, NothingIsPushedBeforeLostStatisticsAreRestored) {
-    BackUpTwelveWins();
-    const std::string backup = ServerBackup();
-    Reopen(0, {"Stats"});
-    FailAfterLogin(Fault::Slow);
-    LogIn();
-
-    SetFault(Fault::Up);
-    Stats().SyncPlayerData();
-    PlayGame(true);
-    Pass(0.5);
-    EXPECT_EQ(ServerBackup(), backup);
-    EXPECT_EQ(ServerStatistics()["GamesWon"], 12);
-
-    Reopen();
-    LogIn();
+    WinWhileTheRestoreIsCutOff({"Stats"});
     EXPECT_EQ(ValueOf(Statistic::GamesWon), 13);
     EXPECT_EQ(ServerStatistics()["GamesWon"], 13);
 }
@@ -472,21 +478,7 @@ TEST_F(PlayFab, ABackupThatDoesNotParseIsSkipped) {
 }
 
 TEST_F(PlayFab, ARestoreThatWasCutOffGuardsTheBackupAndRunsAtTheNextStart) {
-    BackUpTwelveWins();
-    const std::string backup = ServerBackup();
-    Reopen(0, {"Prefs", "Stats"});
-    FailAfterLogin(Fault::Slow);
-    LogIn();
-
-    SetFault(Fault::Up);
-    Stats().SyncPlayerData();
-    PlayGame(true);
-    Pass(0.5);
-    EXPECT_EQ(ServerBackup(), backup);
-    EXPECT_EQ(ServerStatistics()["GamesWon"], 12);
-
-    Reopen();
-    LogIn();
+    WinWhileTheRestoreIsCutOff({"Prefs", "Stats"});
     EXPECT_EQ(ValueOf(Statistic::GamesPlayed), 13);
     EXPECT_EQ(ValueOf(Statistic::HackCount), 1);
 }
