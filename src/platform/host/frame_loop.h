@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 inline namespace Platform {
@@ -8,8 +9,8 @@ inline namespace Platform {
 class Window;
 
 /// Steps the running stage in real time. A frame in which nothing changed is not drawn, a minimized window takes no
-/// frames at all, and while nothing moves or is due the loop sleeps until input comes or a task, alarm or post is
-/// due.
+/// frames at all, and while nothing moves or is due the loop sleeps until input, a signal or a post comes, or a task or
+/// alarm is due.
 class FrameLoop {
 public:
     using Steady = std::chrono::steady_clock;
@@ -36,9 +37,13 @@ private:
     void TakeFrame();
     /// When the next frame is due, or none if only input can bring one.
     std::optional<Steady::time_point> NextFrame();
-    void Wait(std::optional<Steady::time_point> until, std::optional<Steady::time_point> wakeBy);
+    /// Until an event comes or that moment, if any.
+    void Wait(std::optional<Steady::time_point> until);
+
+    class SignalWatch;
 
     Window& window;
+    std::unique_ptr<SignalWatch> signals;
     Steady::time_point lastFrame = Steady::now();
     Steady::time_point lastFrameEnd = lastFrame;
     Steady::time_point frameDue = lastFrame;

@@ -1,5 +1,6 @@
 #include "platform/host/frame_loop.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -73,6 +74,17 @@ protected:
     std::optional<FrameLoop> loop;
 };
 
+/// The same over a window on the real display, where SDL waits for events on the display's connection.
+class FrameLoopWindowTest : public FrameLoopTest {
+protected:
+    FrameLoopWindowTest() { unsetenv("SDL_VIDEODRIVER"); }
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        FrameLoopTest::SetUp();
+    }
+};
+
 TEST_F(FrameLoopTest, WithNothingDueItTakesNoFrameUntilTheNextDueTimeOrAnEvent) {
     const int before = loop->TakenFrames();
     for (const auto end = Steady::now() + 1500ms; Steady::now() < end;) loop->Step(end);
@@ -96,6 +108,38 @@ TEST_F(FrameLoopTest, WithNothingDueItTakesNoFrameUntilTheNextDueTimeOrAnEvent) 
     EXPECT_GE(posted.time, 290ms);
     EXPECT_LT(posted.time, 700ms);
     EXPECT_LE(posted.frames, 2);
+}
+
+TEST_F(FrameLoopTest, ItSleepsUntilTheMomentAskedForWithoutLookingInBetween) {
+    const auto start = Steady::now();
+    EXPECT_TRUE(loop->Step(start + 1600ms));
+    EXPECT_GE(Steady::now() - start, 1550ms);
+}
+
+TEST_F(FrameLoopWindowTest, ASignalEndsItsSleepAtOnceAndClosesIt) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        std::jthread sender([signal] {
+            std::this_thread::sleep_for(300ms);
+            kill(getpid(), signal);
+        });
+        // A signal comes to whichever thread takes it, which here is not the loop's.
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signal);
+        sigset_t before;
+        pthread_sigmask(SIG_BLOCK, &blocked, &before);
+        // The display may send the window an event of its own meanwhile.
+        const auto start = Steady::now();
+        while (loop->Step(start + 5s) && Steady::now() < start + 5s) {
+        }
+        EXPECT_TRUE(window->IsClosed());
+        EXPECT_LT(Steady::now() - start, 800ms);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(FrameLoopTest, AWebRequestThatIsAnsweredLaterWakesIt) {
