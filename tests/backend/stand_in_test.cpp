@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "backend/local/crash_reports.h"
 #include "backend/local/firebase_analytics.h"
+#include "backend/local/notification_centre.h"
 #include "backend/local/social.h"
 #include "backend/local/telemetry.h"
 #include "platform/core/json.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 #include "support/services_test.h"
 
 namespace Backend {
@@ -26,6 +31,35 @@ TEST_F(StandInTest, SwitchedOffCollectionReceivesNothingAndAnalyticsRemembersIt)
     EXPECT_EQ(received[0].name, "before");
     EXPECT_EQ(received[0].Details()["level"], 3);
     EXPECT_TRUE(Services().embedded.journal.Read(Service::CrashReports).empty());
+}
+
+TEST_F(StandInTest, AReminderComesAtItsTimeAndTheAppMaySleepUntilThen) {
+    INotificationCentre& centre = *Services().notifications;
+    std::vector<std::string> received;
+    centre.onReceived.Add(*this, [&](const Notification& notification) { received.push_back(notification.title); });
+    centre.RegisterChannel({.id = "Default"});
+    const auto sleep = [] { return Runtime::NextDue().value_or(INFINITY) - Time::Real(); };
+    const auto send = [&](std::string title, double seconds) {
+        centre.Send({.channel = "Default", .fireTimeUtc = DateTime::UtcNow().AddSeconds(seconds), .title = title});
+        Step();
+    };
+
+    Step();
+    EXPECT_EQ(sleep(), INFINITY);
+    send("Tomorrow", 24 * 3600);
+    EXPECT_NEAR(sleep(), 60, 0.1);  // to look at the clock, which may have been set meanwhile
+    send("Soon", 30);
+    EXPECT_NEAR(sleep(), 30, 0.1);
+    Wait(29.9);
+    EXPECT_THAT(received, testing::IsEmpty());
+    Wait(0.2);
+    EXPECT_THAT(received, testing::ElementsAre("Soon"));
+
+    // A clock set forward is seen at the next frame.
+    Wait(1);
+    Clock::Advance(TimeSpan::FromDays(1));
+    Step();
+    EXPECT_THAT(received, testing::ElementsAre("Soon", "Tomorrow"));
 }
 
 TEST_F(StandInTest, TheSocialLibraryStartsOnceItsServiceIsBack) {

@@ -7,6 +7,7 @@
 #include "platform/core/console.h"
 #include "platform/core/format.h"
 #include "platform/core/json.h"
+#include "platform/core/waits.h"
 #include "platform/scene/tween.h"
 #include "platform/widgets/rich_text.h"
 
@@ -21,6 +22,8 @@ JSON_RECORD(LocalNotificationCentre::State, channels, scheduled, lastId, nextLau
 namespace {
 
 constexpr double BannerSeconds = 6;
+/// The longest that the wait for the next one to fall due sleeps before it looks at the clock again.
+constexpr double LongestSleep = 60;
 
 View BannerView(const Notification& notification, Ref<Button>& button) {
     using namespace SystemLook;
@@ -120,14 +123,30 @@ Task<> LocalNotificationCentre::StoreAtEndOfFrame() {
     }
 }
 
+// The app may sleep until the earliest falls due. A frame that comes meanwhile looks too, for a schedule that changed
+// or a clock that was set forward; and the sleep is cut short now and then, since the steady clock by which the app
+// sleeps stands still while the machine is suspended, and does not follow a clock that is set.
 Task<> LocalNotificationCentre::DeliverWhenDue() {
+    const auto earliest = [this] {
+        return state.scheduled.empty() ? std::nullopt : std::optional(state.scheduled.front().fireTimeUtc);
+    };
     for (;;) {
-        co_await RealSeconds(1);
-        if (state.scheduled.empty() || state.scheduled.front().fireTimeUtc > DateTime::UtcNow()) continue;
+        const std::optional<DateTime> next = earliest();
+        const auto changedOrDue = [&, next] { return earliest() != next || (next && *next <= DateTime::UtcNow()); };
+        if (!next) {
+            co_await Until(changedOrDue);
+        } else if (*next > DateTime::UtcNow()) {
+            const double seconds = std::min((*next - DateTime::UtcNow()).TotalSeconds(), LongestSleep);
+            co_await Until::OrRealTime(changedOrDue, Time::Real() + seconds);
+        }
+        if (!next || earliest() != next || *next > DateTime::UtcNow()) continue;
+
         const Notification due = state.scheduled.front();
         CancelScheduled(*due.id);
         Display(due);
         onReceived.Raise(due);
+        // Several that fall due together come one after the other, each with its moment on screen.
+        co_await RealSeconds(1);
     }
 }
 
