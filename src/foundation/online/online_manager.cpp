@@ -49,16 +49,24 @@ Task<> NV_OnlineManager::WaitForStableStatus() {
 }
 
 Task<bool> NV_OnlineManager::IsConnected() {
+    return Reach({});
+}
+
+Task<bool> NV_OnlineManager::Reach(std::function<bool(const WebResponse&)> isNews) {
     if (!HasNetwork()) co_return false;
-    const WebResponse response = co_await Web::Send(
-        {.url = Backend::Services::instance().endpoints.probe, .timeout = static_cast<double>(config.OnlineTimeout)});
+    const WebResponse response = co_await Web::Send({.url = Backend::Services::instance().endpoints.probe,
+                                                     .timeout = static_cast<double>(config.OnlineTimeout),
+                                                     .isNews = std::move(isNews)});
     co_return response.Succeeded();
 }
 
 Task<> NV_OnlineManager::Probe() {
     const int number = ++probesStarted;
     if (!HasNetwork()) SetStableConnected(false);
-    const bool result = co_await IsConnected();
+    // An answer that repeats the last needs no frame of its own: it is taken at the next frame that comes, at the
+    // latest the next probe's, while the app sleeps on.
+    const auto isNews = [last = connected](const WebResponse& answer) { return answer.Succeeded() != last; };
+    const bool result = co_await Reach(isNews);
     if (number < lastProbeApplied) co_return;
     lastProbeApplied = number;
     SetConnected(result);

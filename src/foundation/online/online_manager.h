@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "foundation/services/singleton_component.h"
 #include "platform/core/alarm.h"
 #include "platform/core/event.h"
+
+inline namespace Platform {
+struct WebResponse;
+}
 
 namespace Norvik {
 
@@ -57,6 +62,8 @@ private:
     void OnFixedStep() override;
 
     Task<> Probe();
+    /// Whether the probed site answers; `isNews` tells which answer needs a frame at once.
+    Task<bool> Reach(std::function<bool(const WebResponse&)> isNews);
     void SetConnected(bool value);
     void SetStableConnected(bool value);
     Task<> Settle(bool value, float seconds);

@@ -6,6 +6,7 @@
 
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/core/waits.h"
 #include "platform/io/web_address.h"
 
 inline namespace Platform {
@@ -55,6 +56,30 @@ bool IsRedirect(const WebResponse& response) {
     return std::ranges::count(Statuses, response.status) > 0 && response.headers.contains("Location");
 }
 
+/// Waits until a later frame, and until the exchange has ended or the time is up. While the exchange runs it asks for
+/// every frame, for a transport that is polled in them; an answer that has come asks for the next frame, unless the
+/// request says that it is no news.
+class ExchangeWait final : public Detail::Wait {
+public:
+    ExchangeWait(const Task<WebResponse>& exchange, double deadline, const WebRequest& request)
+        : exchange(exchange), deadline(deadline), request(request) {}
+
+    std::optional<double> Due() const override {
+        if (exchange.IsRunning() || !request.isNews || !exchange.Succeeded()) return Time::Real();
+        const WebResponse answer = exchange.Result();
+        if (IsRedirect(answer) || request.isNews(answer)) return Time::Real();
+        return std::nullopt;
+    }
+
+private:
+    bool IsOver() override { return Time::Frame() > started && (!exchange.IsRunning() || Time::Real() >= deadline); }
+
+    const Task<WebResponse>& exchange;
+    double deadline;
+    const WebRequest& request;
+    std::int64_t started = Time::Frame();
+};
+
 /// False if the redirect leads to no web address.
 bool Follow(const WebResponse& redirect, WebRequest& request) {
     const auto target = WebAddress::Parse(redirect.headers.at("Location"), request.url);
@@ -82,9 +107,7 @@ Task<WebResponse> Web::Send(WebRequest request) {
         const Task<WebResponse> exchange = Start(request);
         const StopOnExit abandon{exchange};
         exchange.Watch();
-        do {
-            co_await NextFrame();
-        } while (exchange.IsRunning() && Time::Real() < deadline);
+        co_await ExchangeWait(exchange, deadline, request);
 
         WebResponse response = ResponseOf(exchange);
         if (!IsRedirect(response)) co_return response;

@@ -20,6 +20,8 @@ struct WebProgress {
     float Fraction() const { return total.value_or(0) ? static_cast<float>(received) / static_cast<float>(*total) : 0; }
 };
 
+struct WebResponse;
+
 struct WebRequest {
     std::string method = "GET";
     std::string url;
@@ -31,6 +33,10 @@ struct WebRequest {
     std::size_t maxResponseBytes = 256 << 20;
     /// Called on the main thread as the body arrives. It may outlive the sender, so it should capture a Ref or a copy.
     std::function<void(WebProgress)> onProgress;
+    /// Whether an answer that has come needs a frame at once. By default each does; a regular check may say that an
+    /// answer that changes nothing can wait for the next frame that comes anyway, so that a sleeping app sleeps on.
+    /// It may outlive the sender, as `onProgress` may.
+    std::function<bool(const WebResponse&)> isNews;
 };
 
 /// Why no answer arrived.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/runtime.h"
 #include "platform/host/device.h"
 #include "platform/widgets/stage.h"
 #include "support/services_test.h"
@@ -31,6 +32,17 @@ protected:
         return std::exchange(heard, {});
     }
 
+    /// In how many of the frames taken meanwhile the app asked for the next frame at once.
+    int FramesAskingForMore(double seconds, Fault fault) {
+        Services().faults.Set(Backend::Service::Probe, fault);
+        int asking = 0;
+        for (int frame = 0; frame < std::lround(seconds / FrameSeconds); ++frame) {
+            Step();
+            if (Runtime::NextDue().value_or(INFINITY) <= Time::Real()) ++asking;
+        }
+        return asking;
+    }
+
     Stage stage;
     Ref<NV_OnlineManager> online;
     std::string heard;
@@ -53,6 +65,16 @@ TEST_F(OnlineManagerTest, AnOldProbeThatTimesOutDoesNotUndoNewerOnes) {
     During(0.5, Fault::Up);
     During(1, Fault::Slow);
     EXPECT_EQ(During(10, Fault::Up), "");
+}
+
+TEST_F(OnlineManagerTest, AProbeWhoseAnswerChangesNothingWakesNothing) {
+    During(2, Fault::Up);
+    EXPECT_EQ(FramesAskingForMore(3, Fault::Up), 0);
+    EXPECT_GT(FramesAskingForMore(1.5, Fault::Down), 0);
+    EXPECT_EQ(std::exchange(heard, {}), "lost ");
+    FramesAskingForMore(4, Fault::Down);
+    EXPECT_EQ(FramesAskingForMore(3, Fault::Down), 0);
+    EXPECT_EQ(std::exchange(heard, {}), "off ");
 }
 
 }  // namespace
