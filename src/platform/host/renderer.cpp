@@ -171,8 +171,9 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     if (list.changed) {
         // Grown to whole pixels, two rectangles may now be worth redrawing as one.
         changed.emplace(RectangleCost);
-        for (const Rect& area : list.changed->Rects())
+        for (const Rect& area : list.changed->Rects()) {
             changed->Add(PixelsAround(toWindow.Bounds(area)).Intersection(window));
+        }
     }
     if (subBufferCopy) {
         // The back buffer keeps the last picture, and only what is drawn over it is shown.
