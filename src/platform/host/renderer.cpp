@@ -29,8 +29,9 @@ constexpr int UnfilteredCopy = MaxReduction + 1;
 /// it.
 constexpr float RectangleCost = 32 * 32;
 
-/// What one more copy of a part of the back buffer to the window costs, in pixels copied.
-constexpr float CopyCost = 64 * 64;
+/// What one more copy of a part of the back buffer to the window costs, in pixels copied: a request to the display,
+/// which copies a pixel for much less.
+constexpr float CopyCost = 128 * 128;
 
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
@@ -174,6 +175,8 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
         for (const Rect& area : list.changed->Rects()) {
             changed->Add(PixelsAround(toWindow.Bounds(area)).Intersection(window));
         }
+        // Apart, they would cost more than the whole.
+        if (changed->Area() >= output.x * output.y) changed.reset();
     }
     if (subBufferCopy) {
         // The back buffer keeps the last picture, and only what is drawn over it is shown.
