@@ -1,5 +1,6 @@
 #include "platform/core/areas.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -7,15 +8,22 @@ inline namespace Platform {
 
 void Areas::Add(Rect area) {
     if (area.IsEmpty()) return;
-    // The bounds grow as they take a rectangle in, and may then be worth joining with one they were not before.
+    // Most often, as when many quads change in one place.
+    const auto holds = [&](const Rect& rect) {
+        return rect.min.x <= area.min.x && rect.min.y <= area.min.y && rect.max.x >= area.max.x &&
+               rect.max.y >= area.max.y;
+    };
+    if (std::ranges::any_of(Rects(), holds)) return;
     for (std::size_t i = 0; i < count;) {
         if (JoiningCost(area, rects[i]) > 0) {
             ++i;
             continue;
         }
-        area = area.Union(rects[i]);
+        const Rect joined = area.Union(rects[i]);
         Remove(i);
-        i = 0;
+        // The bounds, once grown, may be worth joining with one that they were not before.
+        if (joined != area) i = 0;
+        area = joined;
     }
     if (count < Most) {
         rects[count++] = area;
