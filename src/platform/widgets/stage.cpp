@@ -109,7 +109,8 @@ std::optional<Areas> Changes(DrawList& list, const Shown& last) {
         while (tail < shorter - head && counterparts(count - 1 - tail, lastCount - 1 - tail)) ++tail;
     }
 
-    // Of what a rectangle more costs the renderer, in pixels redrawn: its clearing, and a draw of each batch.
+    // About what a rectangle more costs the renderer, in pixels redrawn: it clears each apart, and draws in it each
+    // batch that reaches it.
     constexpr float RectangleCost = 32 * 32;
     Areas changed(RectangleCost);
     for (std::size_t i = 0; i < head; ++i) {
