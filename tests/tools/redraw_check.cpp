@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -42,12 +43,28 @@ struct Differences {
     int most = 0;      ///< The largest difference of a channel.
 };
 
+/// Of the rectangles where a picture says it changed, within the screen: each added up, and their bounds.
+std::pair<double, double> ChangedPixels(const DrawList& list) {
+    const Rect screen{{}, Screen::Size()};
+    if (!list.changed) return {screen.Width() * screen.Height(), screen.Width() * screen.Height()};
+    double each = 0;
+    for (const Rect& rect : list.changed->Rects()) {
+        const Rect within = rect.Intersection(screen);
+        if (!within.IsEmpty()) each += static_cast<double>(within.Width() * within.Height());
+    }
+    const Rect bounds = list.changed->Bounds().Intersection(screen);
+    return {each, bounds.IsEmpty() ? 0 : static_cast<double>(bounds.Width() * bounds.Height())};
+}
+
 struct Tally {
     int pictures = 0;
-    int partial = 0;         ///< Pictures that said where they differ from the last.
-    long changedPixels = 0;  ///< The pixels that the pictures' changes cover, in the window.
-    Differences drawn;       ///< In the back buffer.
-    Differences shown;       ///< On the display.
+    int partial = 0;           ///< Pictures that said where they differ from the last.
+    long rectangles = 0;       ///< That those said they differ in.
+    double changedPixels = 0;  ///< That the partial pictures' rectangles cover, each added up.
+    double changedBounds = 0;  ///< That the bounds of each partial picture's rectangles cover.
+    double redrawnPixels = 0;  ///< Of the window, that the renderer painted anew.
+    Differences drawn;         ///< In the back buffer.
+    Differences shown;         ///< On the display.
 };
 
 class Check {
@@ -60,10 +77,13 @@ public:
         ++tally.pictures;
         if (list.changed) {
             ++tally.partial;
-            const Rect changed = list.changed->Intersection({{}, size});
-            if (!changed.IsEmpty()) tally.changedPixels += std::lround(changed.Width() * changed.Height());
+            tally.rectangles += std::ssize(list.changed->Rects());
+            const auto [each, bounds] = ChangedPixels(list);
+            tally.changedPixels += each;
+            tally.changedBounds += bounds;
         }
         partial->renderer.Draw(list, size);
+        tally.redrawnPixels += static_cast<double>(partial->renderer.RedrawnPixels());
         const Bitmap drawn = partial->renderer.ReadPixels();
         partial->renderer.Present();
         const std::vector<std::uint32_t> shown = WindowPixels(*partial->window);
@@ -183,16 +203,21 @@ public:
             renderer->Draw(*list, Screen::Size());
             renderer->Present();
             ++draws;
-            const Rect screen{{}, Screen::Size()};
-            const Rect changed = list->changed ? list->changed->Intersection(screen) : screen;
-            if (!changed.IsEmpty()) changedPixels += static_cast<double>(changed.Width() * changed.Height());
+            const auto [each, bounds] = ChangedPixels(*list);
+            changedPixels += each;
+            changedBounds += bounds;
+            redrawnPixels += static_cast<double>(renderer->RedrawnPixels());
         }
         next = std::max(next + std::chrono::microseconds(1'000'000 / 60), std::chrono::steady_clock::now());
         std::this_thread::sleep_until(next);
     }
 
     int draws = 0;
-    double changedPixels = 0;  ///< That the pictures say they change, the whole screen for one that does not say.
+    /// That the pictures say they change, the whole screen for one that does not say: their rectangles added up, and
+    /// the bounds of each picture's rectangles.
+    double changedPixels = 0;
+    double changedBounds = 0;
+    double redrawnPixels = 0;  ///< Of the window, that the renderer painted anew.
 
 private:
     SdlPtr<SDL_Window> window;
@@ -224,14 +249,19 @@ void MeasurePaced(Driver& driver, int matches) {
     const double atTable = Usage::ProcessMilliseconds();
     const int drawsAtTable = pacer.draws;
     const double changedAtTable = pacer.changedPixels;
+    const double boundsAtTable = pacer.changedBounds;
+    const double redrawnAtTable = pacer.redrawnPixels;
     const auto realStart = std::chrono::steady_clock::now();
     driver.Run(fmt::format("play {}", matches));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     std::cout << fmt::format("home_settled_cpu_ms: {:.0f}\nhome_to_table_cpu_ms: {:.0f}\nhome_to_table_draws: {}\n",
                              atHome, atTable - atHome, drawsAtTable - drawsAtHome);
-    std::cout << fmt::format("match_cpu_s: {:.2f}\nmatch_draws: {}\nmatch_seconds: {:.1f}\nmatch_changed_mpx: {:.0f}\n",
-                             (Usage::ProcessMilliseconds() - atTable) / 1000, pacer.draws - drawsAtTable, seconds,
-                             (pacer.changedPixels - changedAtTable) / 1e6);
+    std::cout << fmt::format(
+        "match_cpu_s: {:.2f}\nmatch_draws: {}\nmatch_seconds: {:.1f}\nmatch_changed_mpx: {:.0f}\n"
+        "match_changed_bounds_mpx: {:.0f}\nmatch_redrawn_mpx: {:.0f}\n",
+        (Usage::ProcessMilliseconds() - atTable) / 1000, pacer.draws - drawsAtTable, seconds,
+        (pacer.changedPixels - changedAtTable) / 1e6, (pacer.changedBounds - boundsAtTable) / 1e6,
+        (pacer.redrawnPixels - redrawnAtTable) / 1e6);
 }
 
 }  // namespace
@@ -282,8 +312,11 @@ int main(int argc, char** argv) try {
     driver.Quit();
 
     const Tally& tally = check.Result();
-    std::cout << fmt::format("pictures: {}\npartial: {}\nchanged_mpx: {:.1f}\n", tally.pictures, tally.partial,
-                             static_cast<double>(tally.changedPixels) / 1e6);
+    std::cout << fmt::format(
+        "pictures: {}\npartial: {}\nchanged_rectangles: {}\nchanged_mpx: {:.1f}\nchanged_bounds_mpx: {:.1f}\n"
+        "redrawn_mpx: {:.1f}\n",
+        tally.pictures, tally.partial, tally.rectangles, tally.changedPixels / 1e6, tally.changedBounds / 1e6,
+        tally.redrawnPixels / 1e6);
     for (const auto& [name, differences] : {std::pair("drawn", tally.drawn), std::pair("shown", tally.shown)}) {
         std::cout << fmt::format(
             "{0}_pictures_off: {1}\n{0}_pixels_off_by_one: {2}\n{0}_pixels_wrong: {3}\n"

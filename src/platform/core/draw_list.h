@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/areas.h"
 #include "platform/core/texture.h"
 
 inline namespace Platform {
@@ -29,8 +30,9 @@ struct DrawList {
     std::vector<DrawBatch> batches;
     /// Counts the pictures answered, from 1. A renderer that holds picture `number` - 1 need only draw `changed`.
     std::uint64_t number = 0;
-    /// Where this picture may differ from the one before, in screen pixels; none for anywhere.
-    std::optional<Rect> changed;
+    /// Where this picture may differ from the one before, in screen pixels; none for anywhere. Each rectangle holds the
+    /// pixels around what changed in it, and can be redrawn apart.
+    std::optional<Areas> changed;
 };
 
 }  // namespace Platform

@@ -25,6 +25,14 @@ constexpr int LargeTexturePixels = 300 * 300;
 /// and costs a driver that paints in software half the time of such a quad.
 constexpr int UnfilteredCopy = MaxReduction + 1;
 
+/// What one more rectangle redrawn apart costs, in pixels redrawn: its clearing, and a draw of each batch that reaches
+/// it.
+constexpr float RectangleCost = 32 * 32;
+
+/// What one more copy of a part of the back buffer to the window costs, in pixels copied: a request to the display,
+/// which copies a pixel for much less.
+constexpr float CopyCost = 128 * 128;
+
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -109,11 +117,9 @@ bool IsOpaqueUprightRectangle(std::span<const Vertex, 4> quad) {
 }
 
 /// Whole pixels outwards, and one more for what filtering and rounding reach.
-SDL_Rect PixelsAround(const Rect& rect) {
-    const int left = static_cast<int>(std::floor(rect.min.x)) - 1;
-    const int top = static_cast<int>(std::floor(rect.min.y)) - 1;
-    return {left, top, static_cast<int>(std::ceil(rect.max.x)) + 1 - left,
-            static_cast<int>(std::ceil(rect.max.y)) + 1 - top};
+Rect PixelsAround(const Rect& rect) {
+    return {{std::floor(rect.min.x) - 1, std::floor(rect.min.y) - 1},
+            {std::ceil(rect.max.x) + 1, std::ceil(rect.max.y) + 1}};
 }
 
 }  // namespace
@@ -148,7 +154,8 @@ Rect FitInside(Vec2 screenSize, Vec2 room) {
 Renderer::Renderer(SDL_Window& window)
     : renderer(CreateRenderer(window)),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
-      subBufferCopy(SubBufferCopy::For(*renderer)) {
+      subBufferCopy(SubBufferCopy::For(*renderer)),
+      unshown(CopyCost) {
     SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
 }
 
@@ -160,21 +167,29 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     PlaceVertices(list, toWindow);
     ++frame;
 
-    const std::optional<SDL_Rect> changed =
-        list.changed ? std::optional(PixelsAround(toWindow.Bounds(*list.changed))) : std::nullopt;
+    const Rect window{{}, output};
+    std::optional<Areas> changed;
+    if (list.changed) {
+        // Grown to whole pixels, two rectangles may now be worth redrawing as one.
+        changed.emplace(RectangleCost);
+        for (const Rect& area : list.changed->Rects()) {
+            changed->Add(PixelsAround(toWindow.Bounds(area)).Intersection(window));
+        }
+        // Apart, they would cost more than the whole.
+        if (changed->Area() >= output.x * output.y) changed.reset();
+    }
     if (subBufferCopy) {
         // The back buffer keeps the last picture, and only what is drawn over it is shown.
         const bool holdsTheLast = backBufferHolds == list.number - 1 && backBufferSize == output;
-        const SDL_Rect* only = changed && holdsTheLast ? &*changed : nullptr;
+        const Areas* only = changed && holdsTheLast ? &*changed : nullptr;
         DrawBatches(list, screenSize, toWindow, only);
         backBufferHolds = list.number;
         backBufferSize = output;
-        const Rect drawn = only ? Rect::At(Vec2(only->x, only->y), Vec2(only->w, only->h)) : Rect::At({}, output);
-        unshown = unshown ? unshown->Union(drawn) : drawn;
+        for (const Rect& drawn : only ? only->Rects() : std::span(&window, 1)) unshown.Add(drawn);
         return;
     }
     constexpr float MostRedrawn = 0.5F;
-    if (!changed || changed->w * changed->h > MostRedrawn * output.x * output.y || !PrepareCanvas(output)) {
+    if (!changed || changed->Area() > MostRedrawn * output.x * output.y || !PrepareCanvas(output)) {
         // Much of the picture changes, as in a fade: at once to the window, which spares the copy.
         canvasHolds.reset();
         DrawBatches(list, screenSize, toWindow, nullptr);
@@ -190,25 +205,40 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
 }
 
-void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const SDL_Rect* only) {
-    SDL_RenderSetClipRect(renderer.get(), only);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    if (only) {
-        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer.get(), only);
-    } else {
-        SDL_RenderClear(renderer.get());
-    }
-
-    FindCovers(list, screenSize, toWindow);
+void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only) {
+    // Still in the picture, if hidden or outside what is redrawn, so not to be released as unseen.
     for (const DrawBatch& batch : list.batches) {
-        // Still in the picture, if hidden or outside what is redrawn, so not to be released as unseen.
         if (batch.texture) CopiesOf(*batch.texture).lastFrame = frame;
-        const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
-        if (batch.quadCount == 0 || !batch.clip.Overlaps({{}, screenSize}) || SDL_RectEmpty(&clip)) continue;
-        SDL_Rect redrawn = clip;
-        if (only && !SDL_IntersectRect(&clip, only, &redrawn)) continue;
-        DrawQuads(batch, redrawn);
+    }
+    FindCovers(list, screenSize, toWindow);
+    const Rect screen{{}, screenSize};
+    const auto drawWithin = [&](const SDL_Rect* area) {
+        for (const DrawBatch& batch : list.batches) {
+            const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection(screen)));
+            if (batch.quadCount == 0 || !batch.clip.Overlaps(screen) || SDL_RectEmpty(&clip)) continue;
+            SDL_Rect redrawn = clip;
+            if (area && !SDL_IntersectRect(&clip, area, &redrawn)) continue;
+            DrawQuads(batch, redrawn);
+        }
+    };
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    if (!only) {
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderClear(renderer.get());
+        drawWithin(nullptr);
+        redrawnPixels = static_cast<std::int64_t>(OutputSize().x * OutputSize().y);
+        return;
+    }
+    // Each from black and apart, as a whole redraw would paint it: where two overlap, the later paints the overlap
+    // anew.
+    redrawnPixels = 0;
+    for (const Rect& rect : only->Rects()) {
+        const SDL_Rect area = WholePixels(rect);
+        SDL_RenderSetClipRect(renderer.get(), &area);
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer.get(), &area);
+        drawWithin(&area);
+        redrawnPixels += static_cast<std::int64_t>(area.w) * area.h;
     }
 }
 
@@ -273,7 +303,18 @@ Bitmap Renderer::ReadPixels() const {
 
 void Renderer::Present() {
     if (!subBufferCopy) return SDL_RenderPresent(renderer.get());
-    if (unshown) subBufferCopy->Show(WholePixels(*std::exchange(unshown, std::nullopt)));
+    if (unshown.IsEmpty()) return;
+    // Each copy costs a request to the display beside its pixels; what lies between a few is cheaper to copy along.
+    const Rect bounds = unshown.Bounds();
+    std::vector<SDL_Rect> areas;
+    if (bounds.Width() * bounds.Height() <=
+        unshown.Area() + CopyCost * static_cast<float>(unshown.Rects().size() - 1)) {
+        areas.push_back(WholePixels(bounds));
+    } else {
+        for (const Rect& area : unshown.Rects()) areas.push_back(WholePixels(area));
+    }
+    subBufferCopy->Show(areas);
+    unshown = Areas(CopyCost);
 }
 
 void Renderer::ReleaseUnseen() {

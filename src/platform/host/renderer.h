@@ -32,6 +32,8 @@ public:
 
     /// The window's size in pixels.
     Vec2 OutputSize() const;
+    /// How many of the window's pixels the last `Draw` painted anew, a pixel of two rectangles that overlap twice.
+    std::int64_t RedrawnPixels() const { return redrawnPixels; }
 
 private:
     struct Copies;
@@ -53,8 +55,8 @@ private:
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
     /// The opaque upright rectangles of the list, large enough to be worth looking for what they hide.
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
-    /// All of them, or only what falls in `only`, in window pixels, over what is there.
-    void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const SDL_Rect* only);
+    /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
+    void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
     /// Whether `canvas` is there, at the window's size.
     bool PrepareCanvas(Vec2 output);
     /// Those of the batch's quads that reach `area` and that no later cover hides.
@@ -79,7 +81,8 @@ private:
     std::unique_ptr<SubBufferCopy> subBufferCopy;
     std::optional<std::uint64_t> backBufferHolds;
     Vec2 backBufferSize;
-    std::optional<Rect> unshown;  ///< What was drawn since the back buffer was last shown, in window pixels.
+    Areas unshown;  ///< What was drawn since the back buffer was last shown, in window pixels.
+    std::int64_t redrawnPixels = 0;
 };
 
 }  // namespace Platform

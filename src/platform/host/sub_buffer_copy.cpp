@@ -62,15 +62,17 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::For(SDL_Renderer& renderer) {
     return std::unique_ptr<SubBufferCopy>(new SubBufferCopy(renderer, display, drawable, copy));
 }
 
-void SubBufferCopy::Show(SDL_Rect area) const {
+void SubBufferCopy::Show(std::span<const SDL_Rect> areas) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     const SDL_Rect window{0, 0, width, height};
-    if (!SDL_IntersectRect(&area, &window, &area)) return;
     SDL_RenderFlush(&renderer);
-    // The copy counts its rows from the bottom.
-    copy(display, drawable, area.x, height - area.y - area.h, area.w, area.h);
+    for (SDL_Rect area : areas) {
+        if (!SDL_IntersectRect(&area, &window, &area)) continue;
+        // The copy counts its rows from the bottom.
+        copy(display, drawable, area.x, height - area.y - area.h, area.w, area.h);
+    }
 }
 
 void SubBufferCopy::ReleaseLastDraws() const {

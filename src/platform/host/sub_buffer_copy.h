@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -16,8 +17,8 @@ public:
     /// else none.
     static std::unique_ptr<SubBufferCopy> For(SDL_Renderer& renderer);
 
-    /// `area` in the window's pixels from the upper left corner. Draws what SDL has queued first.
-    void Show(SDL_Rect area) const;
+    /// Each of `areas`, in the window's pixels from the upper left corner. Draws what SDL has queued first.
+    void Show(std::span<const SDL_Rect> areas) const;
     /// Such a driver keeps what it needed for each draw of the last picture, some 64 KiB each, until it begins
     /// another. This begins one that changes no pixel.
     void ReleaseLastDraws() const;

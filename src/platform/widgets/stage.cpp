@@ -48,10 +48,9 @@ Rect QuadArea(std::span<const Vertex> vertices, const DrawBatch& batch, int quad
     return bounds.Grown(1).Intersection(batch.clip);
 }
 
-Rect BatchArea(std::span<const Vertex> vertices, const DrawBatch& batch) {
-    Rect area;
-    for (int quad = 0; quad < batch.quadCount; ++quad) area = area.Union(QuadArea(vertices, batch, quad));
-    return area;
+/// Each of the batch's quads, apart: a batch of one texture may lie in many places, as the shadows of the cards do.
+void AddBatchArea(Areas& changed, std::span<const Vertex> vertices, const DrawBatch& batch) {
+    for (int quad = 0; quad < batch.quadCount; ++quad) changed.Add(QuadArea(vertices, batch, quad));
 }
 
 /// A corner that moved by a rounding error, as when its object was placed anew under another parent, changes no
@@ -66,13 +65,14 @@ bool SameVertex(const Vertex& one, const Vertex& other) {
 
 /// Where one batch differs from its counterpart in the last picture answered. A quad that did not move is given the
 /// corners it had, so that a redraw of only what changed paints the pixels that a whole one would.
-Rect Difference(DrawList& list, std::size_t index, const Shown& last, std::size_t lastIndex) {
+void AddDifference(Areas& changed, DrawList& list, std::size_t index, const Shown& last, std::size_t lastIndex) {
     const DrawBatch& batch = list.batches[index];
     const DrawBatch& before = last.batches[lastIndex];
     if (batch.quadCount != before.quadCount) {
-        return BatchArea(list.vertices, batch).Union(BatchArea(last.vertices, before));
+        AddBatchArea(changed, list.vertices, batch);
+        AddBatchArea(changed, last.vertices, before);
+        return;
     }
-    Rect changed;
     for (int quad = 0; quad < batch.quadCount; ++quad) {
         const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
         const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
@@ -80,15 +80,15 @@ Rect Difference(DrawList& list, std::size_t index, const Shown& last, std::size_
             std::ranges::copy(then, now.begin());
             continue;
         }
-        changed = changed.Union(QuadArea(list.vertices, batch, quad)).Union(QuadArea(last.vertices, before, quad));
+        changed.Add(QuadArea(list.vertices, batch, quad));
+        changed.Add(QuadArea(last.vertices, before, quad));
     }
-    return changed;
 }
 
-/// Where the picture differs from the last one answered: empty when it looks the same, and none when it may differ
+/// Where the picture differs from the last one answered: nowhere when it looks the same, and none when it may differ
 /// anywhere. Batches are matched by their place in the list; when some came or went, by their place from either end,
 /// and all between counts as changed.
-std::optional<Rect> Changes(DrawList& list, const Shown& last) {
+std::optional<Areas> Changes(DrawList& list, const Shown& last) {
     if (last.forgotten) return std::nullopt;
     const std::size_t count = list.batches.size();
     const std::size_t lastCount = last.batches.size();
@@ -109,20 +109,21 @@ std::optional<Rect> Changes(DrawList& list, const Shown& last) {
         while (tail < shorter - head && counterparts(count - 1 - tail, lastCount - 1 - tail)) ++tail;
     }
 
-    Rect changed;
+    // About what a rectangle more costs the renderer, in pixels redrawn: it clears each apart, and draws in it each
+    // batch that reaches it.
+    constexpr float RectangleCost = 32 * 32;
+    Areas changed(RectangleCost);
     for (std::size_t i = 0; i < head; ++i) {
-        changed = changed.Union(
-            counterparts(i, i)
-                ? Difference(list, i, last, i)
-                : BatchArea(list.vertices, list.batches[i]).Union(BatchArea(last.vertices, last.batches[i])));
+        if (counterparts(i, i)) {
+            AddDifference(changed, list, i, last, i);
+        } else {
+            AddBatchArea(changed, list.vertices, list.batches[i]);
+            AddBatchArea(changed, last.vertices, last.batches[i]);
+        }
     }
-    for (std::size_t i = 0; i < tail; ++i)
-        changed = changed.Union(Difference(list, count - 1 - i, last, lastCount - 1 - i));
-    for (std::size_t i = head; i < count - tail; ++i)
-        changed = changed.Union(BatchArea(list.vertices, list.batches[i]));
-    for (std::size_t i = head; i < lastCount - tail; ++i) {
-        changed = changed.Union(BatchArea(last.vertices, last.batches[i]));
-    }
+    for (std::size_t i = 0; i < tail; ++i) AddDifference(changed, list, count - 1 - i, last, lastCount - 1 - i);
+    for (std::size_t i = head; i < count - tail; ++i) AddBatchArea(changed, list.vertices, list.batches[i]);
+    for (std::size_t i = head; i < lastCount - tail; ++i) AddBatchArea(changed, last.vertices, last.batches[i]);
     return changed;
 }
 

@@ -34,14 +34,21 @@ void AddQuad(DrawList& list, Rect rect, std::uint32_t argb, const Texture* textu
     }
 }
 
+std::optional<Areas> Where(std::optional<std::vector<Rect>> changed) {
+    if (!changed) return std::nullopt;
+    Areas areas;
+    for (const Rect& rect : *changed) areas.Add(rect);
+    return areas;
+}
+
 /// Picture `number`: a blue ground, a red square and a corner of the given colour.
-DrawList RedSquare(std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
+DrawList RedSquare(std::uint64_t number, std::optional<std::vector<Rect>> changed, Vec2 red, std::uint32_t corner) {
     DrawList list;
     AddQuad(list, Whole, 0xFF0000FF);
     AddQuad(list, Rect::At(red, {8, 8}), 0xFFFF0000);
     AddQuad(list, {{0, 56}, {8, 64}}, corner);
     list.number = number;
-    list.changed = changed;
+    list.changed = Where(changed);
     return list;
 }
 
@@ -151,7 +158,7 @@ TEST_P(RendererTest, ShowsTexelsOnePerPixelOnlyWhereTheyLieSquareOnThem) {
 
 TEST_P(RendererTest, RedrawsOnlyWhatChangedSinceThePictureItHolds) {
     const auto frame = [&](std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
-        list = RedSquare(number, changed, red, corner);
+        list = RedSquare(number, changed ? std::optional(std::vector{*changed}) : std::nullopt, red, corner);
         Draw();
     };
     const auto drawnAfresh = [&] { return DrawnAfresh(list); };
@@ -185,7 +192,7 @@ TEST_P(RendererTest, RedrawsEveryQuadThatReachesTheChange) {
         list.batches[1].quadCount = 24;
         list.batches.resize(2);
         list.number = number;
-        list.changed = changed;
+        list.changed = Where(changed ? std::optional(std::vector{*changed}) : std::nullopt);
         Draw();
     };
     stripes(0, std::nullopt);
@@ -193,6 +200,35 @@ TEST_P(RendererTest, RedrawsEveryQuadThatReachesTheChange) {
         stripes(number, static_cast<int>(number) - 1);
         EXPECT_EQ(picture.pixels, DrawnAfresh(list)) << number;
     }
+}
+
+TEST_P(RendererTest, RedrawsEachChangeApartAndOnlyThere) {
+    // The red square moves, and the corner changes; told so, it redraws neither the band between them nor the rest.
+    const auto frame = [&](std::uint64_t number, std::optional<std::vector<Rect>> changed, Vec2 red,
+                           std::uint32_t corner, std::uint32_t band) {
+        list = RedSquare(number, std::move(changed), red, corner);
+        Add({{4, 28}, {60, 36}}, band);
+        Draw();
+    };
+    frame(1, std::nullopt, {40, 8}, 0xFF00FF00, 0x80808080);
+    frame(2, std::vector{Rect{{40, 8}, {50, 16}}, Rect{{0, 56}, {8, 64}}}, {42, 8}, 0xFFFFFFFF, 0x80808080);
+    EXPECT_EQ(picture.pixels, DrawnAfresh(list));
+    frame(3, std::vector{Rect{{42, 8}, {52, 16}}, Rect{{0, 56}, {8, 64}}}, {44, 8}, 0xFF00FF00, 0x80800000);
+    EXPECT_THAT(At(4, 60), IsAbout(0x00FF00));
+    EXPECT_THAT(At(50, 10), IsAbout(0xFF0000));
+    EXPECT_THAT(At(32, 32), IsAbout(0x8080FF));
+
+    // Two rectangles that cross, over see-through bars that cross there too: the crossing is blended as often as in a
+    // whole redraw.
+    const auto cross = [&](std::uint64_t number, std::optional<std::vector<Rect>> changed, std::uint32_t bars) {
+        list = RedSquare(number, std::move(changed), {40, 8}, 0xFF00FF00);
+        Add({{10, 30}, {54, 34}}, bars);
+        Add({{30, 10}, {34, 54}}, bars);
+        Draw();
+    };
+    cross(4, std::nullopt, 0x80808080);
+    cross(5, std::vector{Rect{{10, 30}, {54, 34}}, Rect{{30, 10}, {34, 54}}}, 0x80008000);
+    EXPECT_EQ(picture.pixels, DrawnAfresh(list));
 }
 
 TEST_P(RendererTest, LeavesOutOnlyWhatAnOpaqueCoverHides) {
@@ -291,8 +327,8 @@ protected:
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
 
-    void Show(std::uint64_t number, std::optional<Rect> changed, Vec2 red, std::uint32_t corner) {
-        list = RedSquare(number, changed, red, corner);
+    void Show(std::uint64_t number, std::optional<std::vector<Rect>> changed, Vec2 red, std::uint32_t corner) {
+        list = RedSquare(number, std::move(changed), red, corner);
         renderer->Draw(list, ScreenSize);
         drawn = renderer->ReadPixels();
         renderer->Present();
@@ -309,7 +345,9 @@ protected:
 TEST_F(WindowRendererTest, EachPictureIsWholeThoughOnlyItsChangeIsDrawn) {
     // The red square moves two pixels to the right with each picture.
     const auto red = [](std::uint64_t number) { return Vec2{6 + 2 * static_cast<float>(number), 8}; };
-    const auto movedSince = [&](std::uint64_t number) { return Rect{red(number), red(number + 1) + Vec2{8, 8}}; };
+    const auto movedSince = [&](std::uint64_t number) {
+        return std::vector{Rect{red(number), red(number + 1) + Vec2{8, 8}}};
+    };
     const auto expectWhole = [&](std::uint64_t number) {
         const std::vector<std::uint32_t> afresh = DrawnAfresh(list);
         EXPECT_EQ(drawn.pixels, afresh) << number;
@@ -328,6 +366,18 @@ TEST_F(WindowRendererTest, EachPictureIsWholeThoughOnlyItsChangeIsDrawn) {
     // A picture that does not follow the last is drawn whole.
     Show(8, movedSince(7), red(8), 0xFFFFFFFF);
     expectWhole(8);
+}
+
+TEST_F(WindowRendererTest, TwoChangesFarApartAreRedrawnAndShownApart) {
+    Show(1, std::nullopt, {40, 8}, 0xFF00FF00);
+    const Rect moved{{40, 8}, {50, 16}};
+    const Rect corner{{0, 56}, {8, 64}};
+    Show(2, std::vector{moved, corner}, {42, 8}, 0xFFFFFFFF);
+    const std::vector<std::uint32_t> afresh = DrawnAfresh(list);
+    EXPECT_EQ(drawn.pixels, afresh);
+    EXPECT_EQ(shown, afresh);
+    // Each with a pixel around, in the window's pixels, whose rows count from the top.
+    EXPECT_EQ(renderer->RedrawnPixels(), 12 * 10 + 9 * 9);
 }
 
 }  // namespace

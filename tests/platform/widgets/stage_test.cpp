@@ -1,5 +1,7 @@
 #include "platform/widgets/stage.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/scene/screen.h"
 #include "platform/widgets/image.h"
 #include "support/stage_test.h"
@@ -7,6 +9,15 @@
 namespace {
 
 using StageDrawTest = StageTest;
+
+using testing::Optional;
+using testing::UnorderedElementsAre;
+
+/// The rectangles where the picture says it changed, or none.
+std::optional<std::vector<Rect>> Changed(const DrawList* list) {
+    if (!list || !list->changed) return std::nullopt;
+    return std::vector(list->changed->Rects().begin(), list->changed->Rects().end());
+}
 
 SpritePtr Plain(int side) {
     return std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(side, side, nullptr)});
@@ -41,24 +52,34 @@ TEST_F(StageDrawTest, APictureSaysWhereItDiffersFromTheOneBefore) {
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->number, first + 1);
     // Where the box was and where it is now, and a pixel around.
-    EXPECT_EQ(drawn->changed, (Rect{center - Vec2(6, 6), center + Vec2(36, 6)}));
+    EXPECT_THAT(Changed(drawn), Optional(UnorderedElementsAre(Rect{center - Vec2(6, 6), center + Vec2(36, 6)})));
 
     // A batch more, and one fewer: only where it is, or was.
     const auto picture = Show(Picture(Plain(8)).Size(4));
     drawn = Stage::Draw();
     ASSERT_TRUE(drawn);
     const Rect pictureArea{center - Vec2(3, 3), center + Vec2(3, 3)};
-    EXPECT_EQ(drawn->changed, pictureArea);
+    EXPECT_THAT(Changed(drawn), Optional(UnorderedElementsAre(pictureArea)));
     picture->DestroyNow();
     Step();
-    EXPECT_EQ(Stage::Draw()->changed, pictureArea);
+    EXPECT_THAT(Changed(Stage::Draw()), Optional(UnorderedElementsAre(pictureArea)));
     const auto behind = Show(Picture(Plain(8)).Size(4));
     behind->SetSiblingIndex(0);
     Step();
-    EXPECT_EQ(Stage::Draw()->changed, pictureArea);
+    EXPECT_THAT(Changed(Stage::Draw()), Optional(UnorderedElementsAre(pictureArea)));
+
+    // Far apart, two changes stay apart.
+    still->SetAnchoredPosition({-100, -90});
+    moving->SetAnchoredPosition({40, 0});
+    Step();
+    EXPECT_THAT(Changed(Stage::Draw()),
+                Optional(UnorderedElementsAre(Rect{center - Vec2(111, 111), center - Vec2(89, 79)},
+                                              Rect{center + Vec2(24, -6), center + Vec2(46, 6)})));
 
     Stage::Invalidate();
-    EXPECT_EQ(Stage::Draw()->changed, std::nullopt);
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->changed);
 }
 
 TEST_F(StageDrawTest, ABoxMovedByARoundingErrorIsDrawnWhereItWas) {
@@ -81,7 +102,7 @@ TEST_F(StageDrawTest, ABoxMovedByARoundingErrorIsDrawnWhereItWas) {
         EXPECT_EQ(drawn->vertices[corner].position, before[corner].position) << corner;
     }
     const Vec2 center = Screen::Size() / 2;
-    EXPECT_EQ(drawn->changed, (Rect{center + Vec2(24, -6), center + Vec2(46, 6)}));
+    EXPECT_THAT(Changed(drawn), Optional(UnorderedElementsAre(Rect{center + Vec2(24, -6), center + Vec2(46, 6)})));
 }
 
 TEST_F(StageDrawTest, AnotherTextureOfTheSameSizeIsDrawn) {
