@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -434,6 +435,50 @@ std::uint8_t Faded(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
 
+/// An OpenGL renderer of SDL draws into a texture through a framebuffer that it keeps for each size of texture, and
+/// leaves the texture attached there: a texture destroyed meanwhile keeps its pixels until another of that size is
+/// drawn into. This detaches the texture from the framebuffer `framebuffer` (none, for another renderer) once SDL has
+/// drawn into it; SDL attaches it again each time it draws into it.
+class Framebuffers {
+public:
+    explicit Framebuffers(SDL_Renderer& renderer) {
+        SDL_RendererInfo info{};
+        const bool gl = SDL_GetRendererInfo(&renderer, &info) == 0 &&
+                        (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2");
+        if (!gl) return;
+        getInteger = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        bind = reinterpret_cast<Bind>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    }
+
+    /// The framebuffer that SDL draws into now.
+    int Current() const {
+        int framebuffer = 0;
+        if (getInteger && bind && attach) getInteger(FramebufferBinding, &framebuffer);
+        return framebuffer;
+    }
+
+    void Detach(int framebuffer) const {
+        if (framebuffer == 0) return;
+        const int drawing = Current();
+        bind(FramebufferTarget, framebuffer);
+        attach(FramebufferTarget, ColorAttachment, Texture2D, 0, 0);
+        bind(FramebufferTarget, drawing);
+    }
+
+private:
+    static constexpr unsigned FramebufferTarget = 0x8D40;
+    static constexpr unsigned FramebufferBinding = 0x8CA6;
+    static constexpr unsigned ColorAttachment = 0x8CE0;
+    static constexpr unsigned Texture2D = 0x0DE1;
+    using GetInteger = void (*)(unsigned, int*);
+    using Bind = void (*)(unsigned, unsigned);
+    using Attach = void (*)(unsigned, unsigned, unsigned, unsigned, int);
+    GetInteger getInteger = nullptr;
+    Bind bind = nullptr;
+    Attach attach = nullptr;
+};
+
 }  // namespace
 
 bool Renderer::DrawShapePictures(const DrawList& list, Vec2 screenSize, const Affine& toWindow) {
@@ -503,7 +548,9 @@ bool Renderer::DrawShapePicture(const Texture& picture, const SDL_Rect& at, Vec2
 
     PlaceVertices(shapes, toTarget);
     FindCovers(shapes, screenSize, toTarget);
+    const Framebuffers framebuffers(*renderer);
     SDL_SetRenderTarget(renderer.get(), target.get());
+    const int framebuffer = framebuffers.Current();
     SDL_RenderSetClipRect(renderer.get(), &only);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
@@ -518,6 +565,7 @@ bool Renderer::DrawShapePicture(const Texture& picture, const SDL_Rect& at, Vec2
         DrawQuads(batch, redrawn);
     }
     SDL_SetRenderTarget(renderer.get(), nullptr);
+    framebuffers.Detach(framebuffer);
     return true;
 }
 
