@@ -157,7 +157,22 @@ void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color, s
         const Corners grown{std::max(radii.top + grow, 0.0F), std::max(radii.bottom + grow, 0.0F)};
         return hiddenBy && LiesWellInside({rect.Grown(grow), grown}, *hiddenBy);
     };
-    if (!hidden(inner)) Interior(contour, inner, shader);
+    if (!hidden(inner)) {
+        // Of the interior, only the rim around what `hiddenBy` covers: the contour at `hole` is the largest that lies
+        // well inside it, to within a tenth of a point.
+        const float deepest = 0.1F - std::min(rect.Width(), rect.Height()) / 2;
+        if (deepest < inner && hidden(deepest)) {
+            float hole = deepest;
+            float shown = inner;
+            while (shown - hole > 0.1F) {
+                const float middle = (hole + shown) / 2;
+                (hidden(middle) ? hole : shown) = middle;
+            }
+            Band(contour, hole, 1, inner, 1, shader);
+        } else {
+            Interior(contour, inner, shader);
+        }
+    }
     for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
         const float from = inner + step * static_cast<float>(i);
         if (!hidden(from + step)) Band(contour, from, falloff[i], from + step, falloff[i + 1], shader);
