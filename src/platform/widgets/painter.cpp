@@ -158,20 +158,27 @@ void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color, s
         return hiddenBy && LiesWellInside({rect.Grown(grow), grown}, *hiddenBy);
     };
     if (!hidden(inner)) {
-        // Of the interior, only the rim around what `hiddenBy` covers: the contour at `hole` is the largest that lies
-        // well inside it, to within a tenth of a point.
-        const float deepest = 0.1F - std::min(rect.Width(), rect.Height()) / 2;
-        if (deepest < inner && hidden(deepest)) {
-            float hole = deepest;
-            float shown = inner;
-            while (shown - hole > 0.1F) {
-                const float middle = (hole + shown) / 2;
-                (hidden(middle) ? hole : shown) = middle;
+        // Of the interior, only the ring around what `hiddenBy` covers. The hole is the contour that lies well inside
+        // it: first guessed from the sides, the margin and a rounder cover's corners, then moved inwards a pixel at a
+        // time. A cover that is much smaller, or turned edgewise, is not worth the search.
+        constexpr int MostSteps = 4;
+        const float deepest = -std::min(rect.Width(), rect.Height()) / 2;
+        std::optional<float> hole;
+        if (hiddenBy) {
+            const Rect& cover = hiddenBy->rect;
+            const float pixel = Pixel();
+            float grow = std::min({inner, rect.min.x - cover.min.x, cover.max.x - rect.max.x, rect.min.y - cover.min.y,
+                                   cover.max.y - rect.max.y}) -
+                         1.25F * pixel;
+            const Corners coverRadii = RadiiWithin(cover, hiddenBy->corners);
+            const float roundness =
+                std::max(coverRadii.top, coverRadii.bottom) - std::max(std::min(radii.top, radii.bottom) + grow, 0.0F);
+            grow -= (std::numbers::sqrt2_v<float> - 1) * std::max(roundness, 0.0F);
+            for (int steps = 0; steps < MostSteps && grow > deepest && !hole; ++steps, grow -= pixel) {
+                if (hidden(grow)) hole = grow;
             }
-            Band(contour, hole, 1, inner, 1, shader);
-        } else {
-            Interior(contour, inner, shader);
         }
+        hole ? Band(contour, *hole, 1, inner, 1, shader) : Interior(contour, inner, shader);
     }
     for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
         const float from = inner + step * static_cast<float>(i);
