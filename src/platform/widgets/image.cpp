@@ -132,10 +132,18 @@ void Image::Paint(Painter& painter) {
 
     if (shadow) {
         // An opaque image hides most of its own shadow, which need not be painted beneath it.
-        const bool opaque = Alpha() >= 1 && brush.top.a >= 1 && brush.bottom.a >= 1 &&
-                            painter.GetSurface().alpha >= 1 && (!brush.texture || brush.texture->opaque == true);
+        const bool opaqueTint =
+            Alpha() >= 1 && brush.top.a >= 1 && brush.bottom.a >= 1 && painter.GetSurface().alpha >= 1;
         std::optional<Rounded> hiddenBy;
-        if (opaque) hiddenBy = painter.FilledWhole(rect, mode == Mode::Sliced ? Corners() : corners);
+        if (opaqueTint && (!brush.texture || brush.texture->opaque == true)) {
+            hiddenBy = painter.FilledWhole(rect, mode == Mode::Sliced ? Corners() : corners);
+        } else if (opaqueTint && opaqueWithinRim && sprite && (mode == Mode::Box || mode == Mode::Fit) &&
+                   fillAmount >= 1) {
+            // The rim and the sprite's own corners grow with it.
+            const float scale = std::max(rect.Width() / sprite->Size().x, rect.Height() / sprite->Size().y);
+            const float corner = std::max(scale, 1.0F);
+            hiddenBy = Rounded{rect.Grown(-*opaqueWithinRim * scale), {corners.top * corner, corners.bottom * corner}};
+        }
         painter.Blur(rect.Grown(shadow->spread).Moved(shadow->offset), Grown(corners, shadow->spread), shadow->blur,
                      shadow->color, hiddenBy);
     }

@@ -58,6 +58,9 @@ public:
     const std::optional<Line>& Outline() const { return outline; }
     void SetOutline(std::optional<Line> value) { Repaint(outline, value); }
     void SetShadow(std::optional<Shadow> value) { Repaint(shadow, value); }
+    /// Says that the sprite, stretched whole, is opaque but for a clear rim this wide, in its own points, and outside
+    /// the corners: so much of the shadow is not painted.
+    void SetOpaqueWithinRim(std::optional<float> value) { Repaint(opaqueWithinRim, value); }
 
     void SetFill(Fill value) { Repaint(fill, value); }
     float FillAmount() const { return fillAmount; }
@@ -80,6 +83,7 @@ private:
     std::optional<Line> border;
     std::optional<Line> outline;
     std::optional<Shadow> shadow;
+    std::optional<float> opaqueWithinRim;
     Fill fill = Fill::FromLeft;
     float fillAmount = 1;
     bool shrunk = false;

@@ -157,7 +157,29 @@ void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color, s
         const Corners grown{std::max(radii.top + grow, 0.0F), std::max(radii.bottom + grow, 0.0F)};
         return hiddenBy && LiesWellInside({rect.Grown(grow), grown}, *hiddenBy);
     };
-    if (!hidden(inner)) Interior(contour, inner, shader);
+    if (!hidden(inner)) {
+        // Of the interior, only the ring around what `hiddenBy` covers. The hole is the contour that lies well inside
+        // it: first guessed from the sides, the margin and a rounder cover's corners, then moved inwards a pixel at a
+        // time. A cover that is much smaller, or turned edgewise, is not worth the search.
+        constexpr int MostSteps = 4;
+        const float deepest = -std::min(rect.Width(), rect.Height()) / 2;
+        std::optional<float> hole;
+        if (hiddenBy) {
+            const Rect& cover = hiddenBy->rect;
+            const float pixel = Pixel();
+            float grow = std::min({inner, rect.min.x - cover.min.x, cover.max.x - rect.max.x, rect.min.y - cover.min.y,
+                                   cover.max.y - rect.max.y}) -
+                         1.25F * pixel;
+            const Corners coverRadii = RadiiWithin(cover, hiddenBy->corners);
+            const float roundness =
+                std::max(coverRadii.top, coverRadii.bottom) - std::max(std::min(radii.top, radii.bottom) + grow, 0.0F);
+            grow -= (std::numbers::sqrt2_v<float> - 1) * std::max(roundness, 0.0F);
+            for (int steps = 0; steps < MostSteps && grow > deepest && !hole; ++steps, grow -= pixel) {
+                if (hidden(grow)) hole = grow;
+            }
+        }
+        hole ? Band(contour, *hole, 1, inner, 1, shader) : Interior(contour, inner, shader);
+    }
     for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
         const float from = inner + step * static_cast<float>(i);
         if (!hidden(from + step)) Band(contour, from, falloff[i], from + step, falloff[i + 1], shader);

@@ -15,7 +15,11 @@ ABAddress BackAddress(Seat seat) {
 }
 
 View CardPicture(ABAddress address) {
-    return Art(std::move(address)).Fill().Rounded(CardRadius).Shadow(Elevation::PlayingCard);
+    return Art(std::move(address))
+        .Fill()
+        .Rounded(CardRadius)
+        .Shadow(Elevation::PlayingCard)
+        .With<Image>([](Image& picture) { picture.SetOpaqueWithinRim(CardRim); });
 }
 
 View CardGlow(Color color, float reach) {

@@ -8,6 +8,8 @@
 /// The size at which cards are drawn. Any other keeps these proportions.
 inline constexpr Vec2 CardSize{74, 104};
 inline constexpr float CardRadius = 7;
+/// Every card's picture is opaque but for a clear rim this wide, inside the corners of `CardRadius`.
+inline constexpr float CardRim = 2.5F;
 
 Norvik::ABAddress FaceAddress(const Card& card);
 Norvik::ABAddress BackAddress(Seat seat);
