@@ -12,6 +12,9 @@ namespace Norvik {
 /// Hands the package's "settings/NAME.json" to `read`. The app cannot run without its settings, so if the file is
 /// missing or `read` throws, it ends with a message that names the file and the field.
 void ReadSettingsAsset(std::string_view name, const std::function<void(const Json&)>& read);
+/// The same, but the file is read and parsed only the first time and kept for the run, for an asset that is read bit by
+/// bit.
+void ReadSettingsOnce(std::string_view name, const std::function<void(const Json&)>& read);
 
 /// The one asset of type `T`, read on first use through the `from_json` declared beside `T`, and kept for the run.
 template <class T>

@@ -11,7 +11,7 @@ template <class T>
 const T& SettingsField(std::string_view asset, std::string_view field) {
     static Static<std::map<std::string, T>> fields;
     const auto [entry, isNew] = fields->try_emplace(Concat(asset, '/', field));
-    if (isNew) ReadSettingsAsset(asset, [&](const Json& json) { entry->second = RequireField<T>(json, field); });
+    if (isNew) ReadSettingsOnce(asset, [&](const Json& json) { entry->second = RequireField<T>(json, field); });
     return entry->second;
 }
 
