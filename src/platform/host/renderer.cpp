@@ -116,6 +116,130 @@ bool IsOpaqueUprightRectangle(std::span<const Vertex, 4> quad) {
     return quad[1].position != quad[3].position;
 }
 
+/// Which parts of a copy hold a texel that is not fully clear, in a grid of at most 64 by 64 cells, a bit for each.
+struct Coverage {
+    int width = 0;  ///< In texels; none for a copy that was not painted here.
+    int height = 0;
+    int cell = 1;
+    std::vector<std::uint64_t> rows;
+
+    /// Whether a texel from `least` to `most`, in texels from the upper left corner, may not be clear. Beyond the
+    /// copy's edges, the edge's texels count, as the driver samples them there.
+    bool Any(Vec2 least, Vec2 most) const {
+        const auto texel = [](float at, int size) {
+            return std::clamp(static_cast<int>(std::floor(std::clamp(at, -1.0F, size + 1.0F))), 0, size - 1);
+        };
+        const int left = texel(least.x, width) / cell;
+        const int right = texel(most.x, width) / cell;
+        const std::uint64_t columns = (right == 63 ? ~0ULL : (2ULL << right) - 1) & ~((1ULL << left) - 1);
+        for (int row = texel(least.y, height) / cell; row <= texel(most.y, height) / cell; ++row) {
+            if (rows[row] & columns) return true;
+        }
+        return false;
+    }
+};
+
+Coverage CoverageOf(const Bitmap& bitmap) {
+    constexpr int Cells = 64;
+    Coverage coverage{bitmap.width, bitmap.height, (std::max(bitmap.width, bitmap.height) + Cells - 1) / Cells};
+    coverage.rows.assign((bitmap.height + coverage.cell - 1) / coverage.cell, 0);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+        std::uint64_t& cells = coverage.rows[y / coverage.cell];
+        for (int x = 0; x < bitmap.width; x += coverage.cell) {
+            const int end = std::min(x + coverage.cell, bitmap.width);
+            // Premultiplied, a texel adds nothing only where all of it is naught.
+            if (std::any_of(row + x, row + end, [](std::uint32_t texel) { return texel != 0; })) {
+                cells |= 1ULL << (x / coverage.cell);
+            }
+        }
+    }
+    return coverage;
+}
+
+/// The parts of `reach`, in rectangles apart, outside which each pixel that the quad paints samples only fully clear
+/// texels of the copy; false where leaving the rest out would not pay. The quad must be a parallelogram in the window
+/// and in the texture, as it is then drawn with one mapping from pixels to texels.
+bool TrimmedPieces(std::span<const Vertex, 4> quad, const Coverage& coverage, const SDL_Rect& reach,
+                   std::vector<SDL_Rect>& pieces) {
+    // Smaller quads cost the driver less than a draw of each piece.
+    constexpr int LeastTrimmedPixels = 96 * 96;
+    constexpr float LeastSaving = 0.1F;
+    // Linear filtering takes the two texels nearest to where a pixel samples, and nearest sampling the one there;
+    // half a texel beyond that is room for the driver's rounding.
+    constexpr float FilterReach = 1.5F;
+    constexpr float Tolerance = 1.0F / 64;
+    const std::int64_t reachPixels = static_cast<std::int64_t>(reach.w) * reach.h;
+    if (coverage.width == 0 || reachPixels < LeastTrimmedPixels) return false;
+
+    const Vec2 size(coverage.width, coverage.height);
+    std::array<Vec2, 4> texels;
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) texels[corner] = quad[corner].uv * size;
+    const auto parallelogram = [&](auto at) {
+        const Vec2 skew = (at(2) - at(1)) - (at(3) - at(0));
+        return std::abs(skew.x) < Tolerance && std::abs(skew.y) < Tolerance;
+    };
+    if (!parallelogram([&](int corner) { return quad[corner].position; }) ||
+        !parallelogram([&](int corner) { return texels[corner]; })) {
+        return false;
+    }
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 down = quad[3].position - quad[0].position;
+    const float determinant = across.x * down.y - across.y * down.x;
+    if (std::abs(determinant) < 1) return false;
+    const auto texelAt = [&](Vec2 point) {
+        const Vec2 from = point - quad[0].position;
+        const float alongAcross = (from.x * down.y - from.y * down.x) / determinant;
+        const float alongDown = (across.x * from.y - across.y * from.x) / determinant;
+        return texels[0] + (texels[1] - texels[0]) * alongAcross + (texels[3] - texels[0]) * alongDown;
+    };
+    // No pixel inside the quad samples beyond the texels of its corners.
+    Vec2 quadLeast = texels[0];
+    Vec2 quadMost = texels[0];
+    for (const Vec2 texel : texels) {
+        quadLeast = {std::min(quadLeast.x, texel.x), std::min(quadLeast.y, texel.y)};
+        quadMost = {std::max(quadMost.x, texel.x), std::max(quadMost.y, texel.y)};
+    }
+
+    // Tiles of whole pixels, each tested whole, and joined along rows and then down where they line up.
+    constexpr int TilesAcross = 24;
+    const int tile = std::max(16, (std::max(reach.w, reach.h) + TilesAcross - 1) / TilesAcross);
+    pieces.clear();
+    std::int64_t keptPixels = 0;
+    for (int top = reach.y; top < reach.y + reach.h; top += tile) {
+        const int bottom = std::min(top + tile, reach.y + reach.h);
+        const auto keep = [&](int left, int right) {
+            const SDL_Rect piece{left, top, right - left, bottom - top};
+            keptPixels += static_cast<std::int64_t>(piece.w) * piece.h;
+            for (SDL_Rect& over : pieces) {
+                if (over.x == piece.x && over.w == piece.w && over.y + over.h == top) return void(over.h += piece.h);
+            }
+            pieces.push_back(piece);
+        };
+        std::optional<int> runStart;
+        for (int left = reach.x; left < reach.x + reach.w; left += tile) {
+            const int right = std::min(left + tile, reach.x + reach.w);
+            // Where any point of the tile's pixels samples, so that it holds wherever in a pixel the driver does.
+            Vec2 least = texelAt(Vec2(left, top));
+            Vec2 most = least;
+            for (const Vec2 point : {Vec2(right, top), Vec2(left, bottom), Vec2(right, bottom)}) {
+                const Vec2 texel = texelAt(point);
+                least = {std::min(least.x, texel.x), std::min(least.y, texel.y)};
+                most = {std::max(most.x, texel.x), std::max(most.y, texel.y)};
+            }
+            least = {std::max(least.x, quadLeast.x), std::max(least.y, quadLeast.y)};
+            most = {std::min(most.x, quadMost.x), std::min(most.y, quadMost.y)};
+            const bool shows =
+                least.x <= most.x && least.y <= most.y &&
+                coverage.Any(least - Vec2(FilterReach, FilterReach), most + Vec2(FilterReach, FilterReach));
+            if (shows && !runStart) runStart = left;
+            if (!shows && runStart) keep(*std::exchange(runStart, std::nullopt), left);
+        }
+        if (runStart) keep(*runStart, reach.x + reach.w);
+    }
+    return keptPixels <= (1 - LeastSaving) * static_cast<float>(reachPixels);
+}
+
 /// Whole pixels outwards, and one more for what filtering and rounding reach.
 Rect PixelsAround(const Rect& rect) {
     return {{std::floor(rect.min.x) - 1, std::floor(rect.min.y) - 1},
@@ -135,6 +259,7 @@ struct Renderer::Copies {
 
     std::weak_ptr<SDL_Renderer> renderer;
     std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
+    std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
     std::int64_t lastFrame = 0;
     bool failed = false;
 };
@@ -151,13 +276,16 @@ Rect FitInside(Vec2 screenSize, Vec2 room) {
     return Rect::At({std::round(margin.x), std::round(margin.y)}, size);
 }
 
-Renderer::Renderer(SDL_Window& window)
+Renderer::Renderer(SDL_Window& window, bool trimming)
     : renderer(CreateRenderer(window)),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
+      trimming(trimming),
       subBufferCopy(SubBufferCopy::For(*renderer)),
       unshown(CopyCost) {
     SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     const Vec2 output = OutputSize();
@@ -356,7 +484,7 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const auto corners = std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
     // The first cover that could hide a quad of the batch; those before it lie behind the batch.
     const auto laterCovers = std::ranges::upper_bound(covers, batch.firstQuad, {}, &Cover::quad);
-    indices.clear();
+    drawnQuads.clear();
     for (int quad = 0; quad < batch.quadCount; ++quad) {
         const PixelBox& box = boxes[batch.firstQuad + quad];
         const PixelBox reach{std::max(box.left, area.x), std::max(box.top, area.y),
@@ -368,19 +496,19 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
                    cover.hides.bottom >= reach.bottom;
         };
         if (std::any_of(laterCovers, covers.end(), hides)) continue;
-        const int corner = quad * 4;
-        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        drawnQuads.emplace_back(quad, reach);
     }
-    if (indices.empty()) return;
+    if (drawnQuads.empty()) return;
 
-    SDL_RenderSetClipRect(renderer.get(), &area);
     SDL_Texture* texture = nullptr;
+    const Coverage* coverage = nullptr;
     if (batch.texture) {
         // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
         const int reduction = ReductionFor(*batch.texture, corners);
-        texture = Uploaded(*batch.texture,
-                           reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction);
+        const int copy = reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction;
+        texture = Uploaded(*batch.texture, copy);
         if (!texture) return;
+        coverage = &CopiesOf(*batch.texture).coverage[copy];
     }
     // Blending an opaque quad changes nothing but costs the software renderer a read of every pixel beneath.
     const bool opaque = (!batch.texture || batch.texture->opaque.value_or(false)) &&
@@ -392,10 +520,33 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         SDL_SetRenderDrawBlendMode(renderer.get(), blending);
     }
     constexpr int Stride = sizeof(Vertex);
-    const Vertex& first = corners.front();
-    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, Stride,
-                          reinterpret_cast<const SDL_Color*>(&first.r), Stride, &first.uv.x, Stride,
-                          batch.quadCount * 4, indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    const auto draw = [&](const SDL_Rect& clip, std::span<const Vertex> drawn, std::span<const int> order) {
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        const Vertex& first = drawn.front();
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.r), Stride, &first.uv.x, Stride,
+                              static_cast<int>(drawn.size()), order.data(), static_cast<int>(order.size()),
+                              sizeof(int));
+    };
+    // A quad that shows a picture with clear parts is drawn only over the pixels that may sample more, each part
+    // clipped apart: its pixels there are painted as a whole quad paints them, and premultiplied, the clear texels
+    // elsewhere would add nothing. Those before it are drawn first, to keep the order.
+    const bool trims = trimming && premultiplied && coverage && !opaque;
+    indices.clear();
+    for (const auto& [quad, reach] : drawnQuads) {
+        const auto quadCorners = corners.subspan(quad * 4UL).first<4>();
+        const SDL_Rect reached{reach.left, reach.top, reach.right - reach.left, reach.bottom - reach.top};
+        if (trims && TrimmedPieces(quadCorners, *coverage, reached, pieces)) {
+            if (!indices.empty()) draw(area, corners, indices);
+            indices.clear();
+            constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+            for (const SDL_Rect& piece : pieces) draw(piece, quadCorners, Order);
+            continue;
+        }
+        const int corner = quad * 4;
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    if (!indices.empty()) draw(area, corners, indices);
 }
 
 Renderer::Copies& Renderer::CopiesOf(const Texture& texture) {
@@ -415,7 +566,9 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, int copyIndex) {
     if (copy || copies.failed) return copy.get();
     try {
         const bool unfiltered = copyIndex == UnfilteredCopy;
-        copy = Upload(Paint(texture, unfiltered ? 0 : copyIndex), !unfiltered);
+        Bitmap bitmap = Paint(texture, unfiltered ? 0 : copyIndex);
+        copies.coverage[copyIndex] = texture.opaque.value_or(false) ? Coverage{} : CoverageOf(bitmap);
+        copy = Upload(std::move(bitmap), !unfiltered);
     } catch (const std::exception& error) {
         copies.failed = true;
         Console::Error(std::string("A picture cannot be shown: ") + error.what());

@@ -18,7 +18,9 @@ Rect FitInside(Vec2 screenSize, Vec2 room);
 /// Draws frames into a window: on the graphics card if there is one, else in software.
 class Renderer {
 public:
-    explicit Renderer(SDL_Window& window);
+    /// With `trimming`, a picture's quad is drawn only over its pixels that are not clear, which gives the same pixels.
+    explicit Renderer(SDL_Window& window, bool trimming = true);
+    ~Renderer();
 
     /// Scales the picture to fit the window, with black bars around it.
     void Draw(const DrawList& list, Vec2 screenSize);
@@ -68,10 +70,14 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it.
     bool premultiplied;                      ///< The software renderer blends only straight alpha.
-    std::vector<Vertex> vertices;            ///< In window pixels from the upper left corner.
-    std::vector<PixelBox> boxes;             ///< Of each quad.
-    std::vector<Cover> covers;               ///< In the order drawn.
-    std::vector<int> indices;                ///< Of the quads drawn of one batch, six for each.
+    bool trimming;
+    std::vector<Vertex> vertices;  ///< In window pixels from the upper left corner.
+    std::vector<PixelBox> boxes;   ///< Of each quad.
+    std::vector<Cover> covers;     ///< In the order drawn.
+    std::vector<int> indices;      ///< Of the quads drawn of one batch, six for each.
+    /// Those of one batch that reach what is drawn, each with the pixels where it does.
+    std::vector<std::pair<int, PixelBox>> drawnQuads;
+    std::vector<SDL_Rect> pieces;  ///< Of a quad, where its picture is not clear.
     std::vector<std::weak_ptr<Copies>> largeTextures;
     std::int64_t frame = 0;
     /// A copy of the picture, which lets a frame redraw only what changed, and the number of the picture it holds.

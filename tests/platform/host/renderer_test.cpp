@@ -1,6 +1,7 @@
 #include "platform/host/renderer.h"
 
 #include <cstdlib>
+#include <numbers>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -303,6 +304,71 @@ TEST_P(RendererTest, PaintsALargeTextureAnewOnceItWasReleasedUnseen) {
     window.ReleaseUnseenTextures();
     window.Show(list);
     EXPECT_EQ(paints, "FLCL");
+}
+
+/// Drawn by a renderer of its own, which leaves out the clear parts of pictures or not.
+Bitmap DrawnTrimmedOrNot(const DrawList& list, Vec2 screenSize, bool trimming) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    const SdlPtr<SDL_Window> window(
+        SDL_CreateWindow("", 0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y), SDL_WINDOW_HIDDEN));
+    Renderer renderer(*window, trimming);
+    renderer.Draw(list, screenSize);
+    return renderer.ReadPixels();
+}
+
+TEST_P(RendererTest, LeavesOutOnlyPixelsThatSampleNothingButClearTexels) {
+    // A grainy ring with hard edges and faint ones, in the middle of a clear square, and dots strewn outside it that
+    // fall at every place beside the edges of the parts drawn.
+    constexpr int Side = 400;
+    const Texture ring(Side, Side, [] {
+        Bitmap bitmap{Side, Side};
+        std::uint32_t grain = 99;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                grain = grain * 1103515245 + 12345;
+                const float distance = Vec2(x - 200.5F, y - 200.5F).Length();
+                const bool dot = x < 120 && y == 30 + x / 2 && x % 7 == 3;
+                const std::uint32_t alpha = distance > 100 && distance < 150   ? 0x40 + (grain >> 24) % 0xC0
+                                            : distance > 150 && distance < 154 ? 1
+                                            : dot                              ? 0xFF
+                                                                               : 0;
+                const std::uint32_t channel = std::min(alpha, grain >> 16 & 0xFF);
+                bitmap.pixels.push_back(alpha << 24 | channel << 16 | std::min(alpha, grain >> 8 & 0xFF) << 8 |
+                                        (dot ? 0 : channel));
+            }
+        }
+        return bitmap;
+    });
+    struct Case {
+        const char* name;
+        Vec2 center;
+        float scale;
+        float degrees;
+        Rect uv;
+    };
+    const Rect all{{0, 0}, {1, 1}};
+    constexpr Vec2 Screen{320, 320};
+    for (const Case& shown :
+         {Case{"one texel a pixel", {200, 180}, 1, 0, all}, Case{"stretched", {151.3F, 163.7F}, 1.3F, 0, all},
+          Case{"shrunk", {150.4F, 140.2F}, 0.45F, 0, all}, Case{"shrunk much", {60.5F, 70.5F}, 0.26F, 0, all},
+          Case{"turned", {161.1F, 157.4F}, 0.8F, 33, all}, Case{"turned and shrunk", {158, 158}, 0.42F, -71, all},
+          Case{"part of it", {156.6F, 160.2F}, 0.9F, 0, {{0.1F, 0.2F}, {0.7F, 0.9F}}},
+          Case{"part of it turned", {156.6F, 160.2F}, 1.1F, 12, {{0.3F, 0}, {1, 0.6F}}}}) {
+        DrawList drawn;
+        AddQuad(drawn, {{}, Screen}, 0xFF305070);
+        drawn.batches.push_back({&ring, {{}, Screen}, 1, 1});
+        const float turn = shown.degrees * std::numbers::pi_v<float> / 180;
+        const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * (Side * shown.scale * shown.uv.Width());
+        const Vec2 up = Vec2(-std::sin(turn), std::cos(turn)) * (Side * shown.scale * shown.uv.Height());
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            const Vec2 at = shown.center + across * (corner.x - 0.5F) + up * (corner.y - 0.5F);
+            const Vec2 uv{shown.uv.min.x + shown.uv.Width() * corner.x, shown.uv.max.y - shown.uv.Height() * corner.y};
+            drawn.vertices.push_back({at, uv, 230, 230, 230, 230});
+        }
+        EXPECT_EQ(DrawnTrimmedOrNot(drawn, Screen, true).pixels, DrawnTrimmedOrNot(drawn, Screen, false).pixels)
+            << shown.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
