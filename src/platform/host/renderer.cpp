@@ -10,6 +10,7 @@
 
 #include "platform/core/console.h"
 #include "platform/host/pixels.h"
+#include "platform/host/software_driver.h"
 
 inline namespace Platform {
 namespace {
@@ -29,9 +30,11 @@ constexpr int UnfilteredCopy = MaxReduction + 1;
 /// it.
 constexpr float RectangleCost = 32 * 32;
 
-/// What one more copy of a part of the back buffer to the window costs, in pixels copied: a request to the display,
-/// which copies a pixel for much less.
+/// What one more copy of a part of the picture to the window costs, in pixels copied: a request to the display, which
+/// copies a pixel for much less.
 constexpr float CopyCost = 128 * 128;
+
+constexpr std::uint32_t Black = 0xFF000000;
 
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
@@ -45,6 +48,10 @@ std::shared_ptr<SDL_Renderer> CreateRenderer(SDL_Window& window) {
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) ThrowSdlError("Cannot draw");
     return {renderer, SdlDeleter{}};
+}
+
+PixelBox BoxOf(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
 }
 
 SDL_Rect WholePixels(const Rect& rect) {
@@ -259,6 +266,7 @@ struct Renderer::Copies {
 
     std::weak_ptr<SDL_Renderer> renderer;
     std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
+    std::array<Bitmap, UnfilteredCopy + 1> painted;                   ///< The same in memory, where painted here.
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
     std::int64_t lastFrame = 0;
     bool failed = false;
@@ -277,17 +285,42 @@ Rect FitInside(Vec2 screenSize, Vec2 room) {
 }
 
 Renderer::Renderer(SDL_Window& window, bool trimming)
-    : renderer(CreateRenderer(window)),
+    : window(window),
+      renderer(CreateRenderer(window)),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
       trimming(trimming),
-      subBufferCopy(SubBufferCopy::For(*renderer)),
       unshown(CopyCost) {
     SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+    if (!DrawsInSoftware(*renderer)) return;
+    renderer.reset();
+    // The window's own pixels on the display, rather than a texture of the renderer that SDL would show them through.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    painting = TakeWindowPixels();
+    if (painting) return;
+    renderer = CreateRenderer(window);
+    premultiplied = SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0;
+    SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+}
+
+bool Renderer::TakeWindowPixels() {
+    SDL_Surface* surface = SDL_GetWindowSurface(&window);
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
+        surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF || surface->pitch % 4 != 0) {
+        pixels = {};
+        return false;
+    }
+    pixels = {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    return true;
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
+    const PixelRows before = pixels;
+    if (painting && !TakeWindowPixels()) {
+        pixelsHold.reset();
+        return;
+    }
     const Vec2 output = OutputSize();
     const Rect picture = FitInside(screenSize, output);
     const float scale = picture.Width() / screenSize.x;
@@ -306,13 +339,13 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
         // Apart, they would cost more than the whole.
         if (changed->Area() >= output.x * output.y) changed.reset();
     }
-    if (subBufferCopy) {
-        // The back buffer keeps the last picture, and only what is drawn over it is shown.
-        const bool holdsTheLast = backBufferHolds == list.number - 1 && backBufferSize == output;
+    if (painting) {
+        // The window's pixels keep the last picture, and only what is painted over it is shown.
+        const bool holdsTheLast = pixelsHold == list.number - 1 && pixels.pixels == before.pixels &&
+                                  pixels.width == before.width && pixels.height == before.height;
         const Areas* only = changed && holdsTheLast ? &*changed : nullptr;
         DrawBatches(list, screenSize, toWindow, only);
-        backBufferHolds = list.number;
-        backBufferSize = output;
+        pixelsHold = list.number;
         for (const Rect& drawn : only ? only->Rects() : std::span(&window, 1)) unshown.Add(drawn);
         return;
     }
@@ -349,10 +382,14 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
             DrawQuads(batch, redrawn);
         }
     };
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    if (!painting) SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     if (!only) {
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderClear(renderer.get());
+        if (painting) {
+            Raster::Fill(pixels, {0, 0, pixels.width, pixels.height}, Black);
+        } else {
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            SDL_RenderClear(renderer.get());
+        }
         drawWithin(nullptr);
         redrawnPixels = static_cast<std::int64_t>(OutputSize().x * OutputSize().y);
         return;
@@ -362,9 +399,13 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
     redrawnPixels = 0;
     for (const Rect& rect : only->Rects()) {
         const SDL_Rect area = WholePixels(rect);
-        SDL_RenderSetClipRect(renderer.get(), &area);
-        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer.get(), &area);
+        if (painting) {
+            Raster::Fill(pixels, BoxOf(area), Black);
+        } else {
+            SDL_RenderSetClipRect(renderer.get(), &area);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer.get(), &area);
+        }
         drawWithin(&area);
         redrawnPixels += static_cast<std::int64_t>(area.w) * area.h;
     }
@@ -421,8 +462,13 @@ Bitmap Renderer::ReadPixels() const {
     const Vec2 size = OutputSize();
     Bitmap bitmap{static_cast<int>(size.x), static_cast<int>(size.y)};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                             bitmap.width * 4) != 0) {
+    if (painting) {
+        for (int y = 0; y < bitmap.height; ++y) {
+            const std::uint32_t* row = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+            std::copy(row, row + bitmap.width, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width);
+        }
+    } else if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                                    bitmap.width * 4) != 0) {
         ThrowSdlError("Cannot read the screen");
     }
     for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xFF000000;
@@ -430,7 +476,7 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 void Renderer::Present() {
-    if (!subBufferCopy) return SDL_RenderPresent(renderer.get());
+    if (!painting) return SDL_RenderPresent(renderer.get());
     if (unshown.IsEmpty()) return;
     // Each copy costs a request to the display beside its pixels; what lies between a few is cheaper to copy along.
     const Rect bounds = unshown.Bounds();
@@ -441,17 +487,19 @@ void Renderer::Present() {
     } else {
         for (const Rect& area : unshown.Rects()) areas.push_back(WholePixels(area));
     }
-    subBufferCopy->Show(areas);
+    SDL_UpdateWindowSurfaceRects(&window, areas.data(), static_cast<int>(areas.size()));
     unshown = Areas(CopyCost);
 }
 
 void Renderer::ReleaseUnseen() {
-    if (subBufferCopy) subBufferCopy->ReleaseLastDraws();
     canvasHolds.reset();
     canvas.reset();
     std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });
     for (const auto& watched : largeTextures) {
-        if (const auto copies = watched.lock(); copies->lastFrame != frame) copies->byReduction = {};
+        if (const auto copies = watched.lock(); copies->lastFrame != frame) {
+            copies->byReduction = {};
+            copies->painted = {};
+        }
     }
 }
 
@@ -501,26 +549,36 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     if (drawnQuads.empty()) return;
 
     SDL_Texture* texture = nullptr;
+    const Bitmap* painted = nullptr;
     const Coverage* coverage = nullptr;
+    bool filtered = true;
     if (batch.texture) {
         // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
         const int reduction = ReductionFor(*batch.texture, corners);
         const int copy = reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction;
-        texture = Uploaded(*batch.texture, copy);
-        if (!texture) return;
-        coverage = &CopiesOf(*batch.texture).coverage[copy];
+        if (!Prepare(*batch.texture, copy)) return;
+        Copies& copies = CopiesOf(*batch.texture);
+        texture = copies.byReduction[copy].get();
+        painted = &copies.painted[copy];
+        coverage = &copies.coverage[copy];
+        filtered = copy != UnfilteredCopy;
     }
     // Blending an opaque quad changes nothing but costs the software renderer a read of every pixel beneath.
     const bool opaque = (!batch.texture || batch.texture->opaque.value_or(false)) &&
                         std::ranges::all_of(corners, [](const Vertex& corner) { return corner.a == 255; });
     const SDL_BlendMode blending = opaque ? SDL_BLENDMODE_NONE : BlendMode(premultiplied);
-    if (texture) {
+    if (painting) {
+    } else if (texture) {
         SDL_SetTextureBlendMode(texture, blending);
     } else {
         SDL_SetRenderDrawBlendMode(renderer.get(), blending);
     }
     constexpr int Stride = sizeof(Vertex);
     const auto draw = [&](const SDL_Rect& clip, std::span<const Vertex> drawn, std::span<const int> order) {
+        if (painting) {
+            return Raster::DrawTriangles(pixels, BoxOf(clip), painted, filtered, blending != SDL_BLENDMODE_NONE, drawn,
+                                         order);
+        }
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const Vertex& first = drawn.front();
         SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, Stride,
@@ -559,21 +617,26 @@ Renderer::Copies& Renderer::CopiesOf(const Texture& texture) {
     return *copies;
 }
 
-SDL_Texture* Renderer::Uploaded(const Texture& texture, int copyIndex) {
+bool Renderer::Prepare(const Texture& texture, int copyIndex) {
     Copies& copies = CopiesOf(texture);
     copies.lastFrame = frame;
-    SdlPtr<SDL_Texture>& copy = copies.byReduction[copyIndex];
-    if (copy || copies.failed) return copy.get();
+    if (painting ? copies.painted[copyIndex].width > 0 : copies.byReduction[copyIndex] != nullptr) return true;
+    if (copies.failed) return false;
     try {
         const bool unfiltered = copyIndex == UnfilteredCopy;
         Bitmap bitmap = Paint(texture, unfiltered ? 0 : copyIndex);
         copies.coverage[copyIndex] = texture.opaque.value_or(false) ? Coverage{} : CoverageOf(bitmap);
-        copy = Upload(std::move(bitmap), !unfiltered);
+        if (painting) {
+            copies.painted[copyIndex] = std::move(bitmap);
+        } else {
+            copies.byReduction[copyIndex] = Upload(std::move(bitmap), !unfiltered);
+        }
+        return true;
     } catch (const std::exception& error) {
         copies.failed = true;
         Console::Error(std::string("A picture cannot be shown: ") + error.what());
+        return false;
     }
-    return copy.get();
 }
 
 SdlPtr<SDL_Texture> Renderer::Upload(Bitmap bitmap, bool filtered) const {
@@ -590,6 +653,7 @@ SdlPtr<SDL_Texture> Renderer::Upload(Bitmap bitmap, bool filtered) const {
 }
 
 Vec2 Renderer::OutputSize() const {
+    if (painting) return Vec2(pixels.width, pixels.height);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/draw_list.h"
+#include "platform/host/raster.h"
 #include "platform/host/sdl.h"
-#include "platform/host/sub_buffer_copy.h"
 
 struct SDL_Rect;
 
@@ -15,7 +15,7 @@ inline namespace Platform {
 /// The largest rectangle of the screen's shape in the middle of `room`.
 Rect FitInside(Vec2 screenSize, Vec2 room);
 
-/// Draws frames into a window: on the graphics card if there is one, else in software.
+/// Draws frames into a window: on the graphics card if there is one, else on the processor.
 class Renderer {
 public:
     /// With `trimming`, a picture's quad is drawn only over its pixels that are not clear, which gives the same pixels.
@@ -41,13 +41,6 @@ private:
     struct Copies;
     struct Attachment;
 
-    /// The pixels of the window that a quad may touch, from `left` and `top` up to but without `right` and `bottom`.
-    struct PixelBox {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-    };
     /// An opaque upright rectangle, which hides every quad before it that lies within the pixels it surely covers.
     struct Cover {
         int quad = 0;
@@ -59,17 +52,25 @@ private:
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
+    /// Whether the window has pixels of a kind that can be painted here, which `pixels` then holds.
+    bool TakeWindowPixels();
     /// Whether `canvas` is there, at the window's size.
     bool PrepareCanvas(Vec2 output);
     /// Those of the batch's quads that reach `area` and that no later cover hides.
     void DrawQuads(const DrawBatch& batch, const SDL_Rect& area);
     Copies& CopiesOf(const Texture& texture);
-    /// A halved copy, or the unfiltered one.
-    SDL_Texture* Uploaded(const Texture& texture, int copyIndex);
+    /// A halved copy, or the unfiltered one, on the graphics card or in memory, made when first needed; none where it
+    /// cannot be made.
+    bool Prepare(const Texture& texture, int copyIndex);
     SdlPtr<SDL_Texture> Upload(Bitmap bitmap, bool filtered) const;
 
-    std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it.
-    bool premultiplied;                      ///< The software renderer blends only straight alpha.
+    SDL_Window& window;
+    std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it. None while `painting`.
+    bool premultiplied;                      ///< SDL's software renderer blends only straight alpha.
+    /// Where the driver would paint on the processor anyway, the window's pixels are painted here, at a fraction of
+    /// the cost of a graphics card emulated in software, and only what changed is shown.
+    bool painting = false;
+    PixelRows pixels;  ///< The window's, while `painting`, as of the last picture.
     bool trimming;
     std::vector<Vertex> vertices;  ///< In window pixels from the upper left corner.
     std::vector<PixelBox> boxes;   ///< Of each quad.
@@ -83,11 +84,9 @@ private:
     /// A copy of the picture, which lets a frame redraw only what changed, and the number of the picture it holds.
     SdlPtr<SDL_Texture> canvas;
     std::optional<std::uint64_t> canvasHolds;
-    /// Where the driver can show a part of the back buffer, the back buffer keeps the picture in place of the canvas.
-    std::unique_ptr<SubBufferCopy> subBufferCopy;
-    std::optional<std::uint64_t> backBufferHolds;
-    Vec2 backBufferSize;
-    Areas unshown;  ///< What was drawn since the back buffer was last shown, in window pixels.
+    /// While painting, the window's pixels keep the picture in place of the canvas.
+    std::optional<std::uint64_t> pixelsHold;
+    Areas unshown;  ///< What was painted since the window last showed its pixels.
     std::int64_t redrawnPixels = 0;
 };
 

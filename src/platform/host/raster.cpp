@@ -1,0 +1,317 @@
+#include "platform/host/raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+inline namespace Platform {
+namespace {
+
+/// Corners are placed to a 256th of a pixel, as on a graphics card.
+constexpr int SubpixelBits = 8;
+constexpr std::int64_t Subpixels = 1 << SubpixelBits;
+/// Interpolated values carry 16 bits below their unit.
+constexpr int FractionBits = 16;
+constexpr double Unit = 1 << FractionBits;
+/// A corner farther from the target than this many pixels is taken to lie there, which keeps the sums in range.
+constexpr float Farthest = 1 << 20;
+/// The steepest change of an interpolated value from one pixel to the next, in its units; steeper ones come only from
+/// triangles too thin to cover a pixel.
+constexpr double Steepest = 1 << 24;
+
+std::int64_t Rounded(double value) {
+    return static_cast<std::int64_t>(std::llround(value));
+}
+
+std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
+}
+
+/// Each channel times `factor` / 255, rounded.
+std::uint32_t Scaled(std::uint32_t pixel, std::uint32_t factor) {
+    std::uint32_t rb = (pixel & 0xFF00FF) * factor + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    std::uint32_t ag = ((pixel >> 8) & 0xFF00FF) * factor + 0x800080;
+    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
+    return rb | ag;
+}
+
+/// `over` laid on `under`, both premultiplied; a channel that would pass 255 stays there.
+std::uint32_t Over(std::uint32_t over, std::uint32_t under) {
+    const std::uint32_t rest = Scaled(under, 255 - (over >> 24));
+    std::uint32_t rb = (over & 0xFF00FF) + (rest & 0xFF00FF);
+    std::uint32_t ag = ((over >> 8) & 0xFF00FF) + ((rest >> 8) & 0xFF00FF);
+    rb = (rb | ((rb >> 8) & 0x10001) * 0xFF) & 0xFF00FF;
+    ag = (ag | ((ag >> 8) & 0x10001) * 0xFF) & 0xFF00FF;
+    return rb | ag << 8;
+}
+
+/// From `from` towards `to` by `weight` 256ths.
+std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
+    const std::uint32_t rb = (((from & 0xFF00FF) * (256 - weight) + (to & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+    const std::uint32_t ag = (((from >> 8) & 0xFF00FF) * (256 - weight) + ((to >> 8) & 0xFF00FF) * weight) & 0xFF00FF00;
+    return rb | ag;
+}
+
+/// A channel times a colour's, as the card multiplies a texel by the vertex colour.
+std::uint32_t Tinted(std::uint32_t texel, std::uint32_t colour) {
+    std::uint32_t tinted = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        const std::uint32_t product = (texel >> shift & 0xFF) * (colour >> shift & 0xFF) + 128;
+        tinted |= ((product + (product >> 8)) >> 8) << shift;
+    }
+    return tinted;
+}
+
+/// A value interpolated over a triangle at the centres of its pixels, 16 bits below its unit: at pixel (x, y) it is
+/// `origin + perX * x + perY * y`, the same however a span that holds the pixel is cut.
+struct Gradient {
+    std::int64_t origin = 0;
+    std::int64_t perX = 0;
+    std::int64_t perY = 0;
+
+    std::int64_t At(std::int64_t x, std::int64_t y) const { return origin + perX * x + perY * y; }
+};
+
+/// The edge from one corner to the next, in 256ths of a pixel. A pixel whose centre lies on it belongs to the
+/// triangle only where the edge is a top or a left one, so that of two triangles that share it, one paints it.
+struct Edge {
+    std::int64_t fromX;
+    std::int64_t fromY;
+    std::int64_t dx;
+    std::int64_t dy;
+    std::int64_t least;  ///< The least that the edge's function may be at a pixel inside.
+
+    Edge(std::array<std::int64_t, 2> from, std::array<std::int64_t, 2> to)
+        : fromX(from[0]),
+          fromY(from[1]),
+          dx(to[0] - from[0]),
+          dy(to[1] - from[1]),
+          least((dy == 0 && dx > 0) || dy < 0 ? 0 : 1) {}
+
+    /// Narrows `[first, end)` of row `y` to the pixels on the triangle's side of the edge.
+    void Narrow(std::int64_t y, std::int64_t& first, std::int64_t& end) const {
+        // The function at pixel x of the row: dx * (centreY - fromY) - dy * (centreX - fromX).
+        const std::int64_t centreY = y * Subpixels + Subpixels / 2;
+        const std::int64_t atZero = dx * (centreY - fromY) - dy * (Subpixels / 2 - fromX);
+        const std::int64_t perPixel = -dy * Subpixels;
+        if (perPixel == 0) {
+            if (atZero < least) end = first;
+        } else if (perPixel > 0) {
+            first = std::max(first, -FloorDivide(atZero - least, perPixel));
+        } else {
+            end = std::min(end, FloorDivide(atZero - least, -perPixel) + 1);
+        }
+    }
+};
+
+/// How a triangle's pixels are made.
+struct Triangle {
+    std::array<Edge, 3> edges;
+    int top;
+    int bottom;
+    const Bitmap* texture;
+    bool filtered;
+    bool blend;
+    Gradient s;  ///< In texels, less half a texel where filtered.
+    Gradient t;
+    std::array<Gradient, 4> channels;  ///< Of the colour, blue to alpha, each from 0 to 255.
+    bool plain;                        ///< Whether the colour is the same at every corner.
+    std::uint32_t colour;              ///< Then that colour.
+};
+
+std::uint32_t Packed(const Vertex& vertex) {
+    return std::uint32_t{vertex.a} << 24 | std::uint32_t{vertex.r} << 16 | std::uint32_t{vertex.g} << 8 | vertex.b;
+}
+
+std::uint32_t Sample(const Triangle& triangle, std::int64_t s, std::int64_t t) {
+    const Bitmap& texture = *triangle.texture;
+    const auto texel = [&](std::int64_t x, std::int64_t y) {
+        x = std::clamp<std::int64_t>(x, 0, texture.width - 1);
+        y = std::clamp<std::int64_t>(y, 0, texture.height - 1);
+        return texture.pixels[static_cast<std::size_t>(y) * texture.width + static_cast<std::size_t>(x)];
+    };
+    const std::int64_t x = s >> FractionBits;
+    const std::int64_t y = t >> FractionBits;
+    if (!triangle.filtered) return texel(x, y);
+    const auto weight = [](std::int64_t at) { return static_cast<std::uint32_t>(at >> (FractionBits - 8) & 0xFF); };
+    const std::uint32_t across = weight(s);
+    const std::uint32_t down = weight(t);
+    return Between(Between(texel(x, y), texel(x + 1, y), across), Between(texel(x, y + 1), texel(x + 1, y + 1), across),
+                   down);
+}
+
+/// The colour interpolated at a pixel.
+std::uint32_t ColourAt(const Triangle& triangle, std::int64_t x, std::int64_t y) {
+    std::uint32_t colour = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+        const std::int64_t value = triangle.channels[channel].At(x, y) >> FractionBits;
+        colour |= static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, 255)) << (8 * channel);
+    }
+    return colour;
+}
+
+void Put(std::uint32_t& pixel, std::uint32_t colour, bool blend) {
+    pixel = blend ? Over(colour, pixel) : colour;
+}
+
+/// One row's pixels from `first` up to `end`.
+void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std::int64_t first, std::int64_t end) {
+    const bool blend = triangle.blend;
+    if (!triangle.texture) {
+        if (!triangle.plain) {
+            for (std::int64_t x = first; x < end; ++x) Put(row[x], ColourAt(triangle, x, y), blend);
+        } else if (!blend || triangle.colour >> 24 == 0xFF) {
+            std::fill(row + first, row + end, triangle.colour);
+        } else {
+            for (std::int64_t x = first; x < end; ++x) row[x] = Over(triangle.colour, row[x]);
+        }
+        return;
+    }
+    const bool white = triangle.plain && triangle.colour == 0xFFFFFFFF;
+    const std::uint32_t colour = triangle.colour;
+    const auto tint = [&](std::uint32_t texel, std::int64_t x) {
+        if (white) return texel;
+        return Tinted(texel, triangle.plain ? colour : ColourAt(triangle, x, y));
+    };
+
+    // A texel on each pixel, along the row, all inside the texture: its row of texels read straight.
+    const Bitmap& texture = *triangle.texture;
+    const std::int64_t s = triangle.s.At(first, y);
+    const std::int64_t t = triangle.t.At(first, y);
+    const bool straight = !triangle.filtered && triangle.s.perX == std::int64_t{1} << FractionBits &&
+                          triangle.t.perX == 0 && (s >> FractionBits) >= 0 &&
+                          (s >> FractionBits) + (end - first) <= texture.width && (t >> FractionBits) >= 0 &&
+                          (t >> FractionBits) < texture.height;
+    if (straight) {
+        const std::uint32_t* texels = &texture.pixels[static_cast<std::size_t>(t >> FractionBits) * texture.width +
+                                                      static_cast<std::size_t>(s >> FractionBits)] -
+                                      first;
+        if (white && !blend) {
+            std::memcpy(row + first, texels + first, static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
+        } else {
+            for (std::int64_t x = first; x < end; ++x) Put(row[x], tint(texels[x], x), blend);
+        }
+        return;
+    }
+    std::int64_t sHere = s;
+    std::int64_t tHere = t;
+    for (std::int64_t x = first; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
+        Put(row[x], tint(Sample(triangle, sHere, tHere), x), blend);
+    }
+}
+
+/// The gradient of a value given at three corners, in pixels.
+Gradient GradientOf(std::array<double, 3> value, const std::array<std::array<double, 2>, 3>& at, double doubleArea) {
+    const double du1 = value[1] - value[0];
+    const double du2 = value[2] - value[0];
+    const double x1 = at[1][0] - at[0][0];
+    const double y1 = at[1][1] - at[0][1];
+    const double x2 = at[2][0] - at[0][0];
+    const double y2 = at[2][1] - at[0][1];
+    const double perX = std::clamp((du1 * y2 - du2 * y1) / doubleArea, -Steepest, Steepest);
+    const double perY = std::clamp((du2 * x1 - du1 * x2) / doubleArea, -Steepest, Steepest);
+    const double origin = value[0] + perX * (0.5 - at[0][0]) + perY * (0.5 - at[0][1]);
+    return {Rounded(origin * Unit), Rounded(perX * Unit), Rounded(perY * Unit)};
+}
+
+void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture, bool filtered, bool blend,
+                  std::array<const Vertex*, 3> corner) {
+    const auto place = [](const Vertex& vertex) {
+        const auto snapped = [](float value) {
+            return Rounded(static_cast<double>(std::clamp(value, -Farthest, Farthest)) * Subpixels);
+        };
+        return std::array{snapped(vertex.position.x), snapped(vertex.position.y)};
+    };
+    std::array<std::array<std::int64_t, 2>, 3> at{place(*corner[0]), place(*corner[1]), place(*corner[2])};
+    std::int64_t doubleArea =
+        (at[1][0] - at[0][0]) * (at[2][1] - at[0][1]) - (at[1][1] - at[0][1]) * (at[2][0] - at[0][0]);
+    if (doubleArea == 0) return;
+    if (doubleArea < 0) {
+        std::swap(at[1], at[2]);
+        std::swap(corner[1], corner[2]);
+        doubleArea = -doubleArea;
+    }
+    const std::int64_t least = std::min({at[0][1], at[1][1], at[2][1]});
+    const std::int64_t most = std::max({at[0][1], at[1][1], at[2][1]});
+    const auto firstRow =
+        static_cast<int>(std::max<std::int64_t>(clip.top, -FloorDivide(Subpixels / 2 - least, Subpixels)));
+    const auto endRow =
+        static_cast<int>(std::min<std::int64_t>(clip.bottom, FloorDivide(most - Subpixels / 2, Subpixels) + 1));
+    if (firstRow >= endRow) return;
+
+    Triangle triangle{{Edge(at[0], at[1]), Edge(at[1], at[2]), Edge(at[2], at[0])},
+                      firstRow,
+                      endRow,
+                      texture,
+                      filtered,
+                      blend,
+                      {},
+                      {},
+                      {},
+                      false,
+                      Packed(*corner[0])};
+    triangle.plain = Packed(*corner[1]) == triangle.colour && Packed(*corner[2]) == triangle.colour;
+
+    std::array<std::array<double, 2>, 3> inPixels{};
+    for (int i = 0; i < 3; ++i) {
+        inPixels[i] = {static_cast<double>(at[i][0]) / Subpixels, static_cast<double>(at[i][1]) / Subpixels};
+    }
+    const double area = static_cast<double>(doubleArea) / (Subpixels * Subpixels);
+    if (texture) {
+        const double half = filtered ? 0.5 : 0;
+        const auto along = [&](auto uv, int size) {
+            return std::array{uv(*corner[0]) * size - half, uv(*corner[1]) * size - half, uv(*corner[2]) * size - half};
+        };
+        triangle.s = GradientOf(along([](const Vertex& v) { return double{v.uv.x}; }, texture->width), inPixels, area);
+        triangle.t = GradientOf(along([](const Vertex& v) { return double{v.uv.y}; }, texture->height), inPixels, area);
+    }
+    if (!triangle.plain) {
+        for (int channel = 0; channel < 4; ++channel) {
+            const auto value = [&](int i) { return static_cast<double>(Packed(*corner[i]) >> (8 * channel) & 0xFF); };
+            triangle.channels[channel] = GradientOf({value(0), value(1), value(2)}, inPixels, area);
+        }
+    }
+
+    for (int y = triangle.top; y < triangle.bottom; ++y) {
+        std::int64_t first = clip.left;
+        std::int64_t end = clip.right;
+        for (const Edge& edge : triangle.edges) edge.Narrow(y, first, end);
+        if (first < end)
+            PaintSpan(triangle, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, y, first, end);
+    }
+}
+
+PixelBox Within(const PixelRows& target, PixelBox box) {
+    return {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, target.width),
+            std::min(box.bottom, target.height)};
+}
+
+}  // namespace
+
+namespace Raster {
+
+void Fill(const PixelRows& target, PixelBox area, std::uint32_t colour) {
+    area = Within(target, area);
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        std::fill(row + area.left, row + area.right, colour);
+    }
+}
+
+void DrawTriangles(const PixelRows& target, PixelBox clip, const Bitmap* texture, bool filtered, bool blend,
+                   std::span<const Vertex> vertices, std::span<const int> indices) {
+    clip = Within(target, clip);
+    if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+    if (texture && (texture->width <= 0 || texture->height <= 0)) return;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        DrawTriangle(target, clip, texture, filtered, blend,
+                     {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]});
+    }
+}
+
+}  // namespace Raster
+
+}  // namespace Platform
