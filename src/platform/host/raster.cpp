@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 inline namespace Platform {
 namespace {
 
@@ -29,6 +33,33 @@ std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
     return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
+#if defined(__SSE2__)
+/// A pixel's four channels, each in a 16-bit lane of the lower half.
+using Lanes = __m128i;
+
+Lanes Widen(std::uint32_t pixel) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
+}
+
+/// Each lane of at most 510 back to a channel, 255 where it passes that.
+std::uint32_t Narrowed(Lanes lanes) {
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+}
+
+/// Each lane times the other's / 255, rounded.
+Lanes Times(Lanes one, Lanes other) {
+    const Lanes product = _mm_add_epi16(_mm_mullo_epi16(one, other), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+/// `over` laid on `under`, premultiplied, for each pixel of the lanes.
+Lanes Over(Lanes over, Lanes under) {
+    const Lanes alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
+    return _mm_adds_epu16(over, Times(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+}
+#endif
+
+#if !defined(__SSE2__)
 /// Each channel times `factor` / 255, rounded.
 std::uint32_t Scaled(std::uint32_t pixel, std::uint32_t factor) {
     std::uint32_t rb = (pixel & 0xFF00FF) * factor + 0x800080;
@@ -38,16 +69,23 @@ std::uint32_t Scaled(std::uint32_t pixel, std::uint32_t factor) {
     return rb | ag;
 }
 
+#endif
+
 /// `over` laid on `under`, both premultiplied; a channel that would pass 255 stays there.
 std::uint32_t Over(std::uint32_t over, std::uint32_t under) {
+#if defined(__SSE2__)
+    return Narrowed(Over(Widen(over), Widen(under)));
+#else
     const std::uint32_t rest = Scaled(under, 255 - (over >> 24));
     std::uint32_t rb = (over & 0xFF00FF) + (rest & 0xFF00FF);
     std::uint32_t ag = ((over >> 8) & 0xFF00FF) + ((rest >> 8) & 0xFF00FF);
     rb = (rb | ((rb >> 8) & 0x10001) * 0xFF) & 0xFF00FF;
     ag = (ag | ((ag >> 8) & 0x10001) * 0xFF) & 0xFF00FF;
     return rb | ag << 8;
+#endif
 }
 
+#if !defined(__SSE2__)
 /// From `from` towards `to` by `weight` 256ths.
 std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
     const std::uint32_t rb = (((from & 0xFF00FF) * (256 - weight) + (to & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
@@ -55,14 +93,20 @@ std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t weight
     return rb | ag;
 }
 
+#endif
+
 /// A channel times a colour's, as the card multiplies a texel by the vertex colour.
 std::uint32_t Tinted(std::uint32_t texel, std::uint32_t colour) {
+#if defined(__SSE2__)
+    return Narrowed(Times(Widen(texel), Widen(colour)));
+#else
     std::uint32_t tinted = 0;
     for (const int shift : {0, 8, 16, 24}) {
         const std::uint32_t product = (texel >> shift & 0xFF) * (colour >> shift & 0xFF) + 128;
         tinted |= ((product + (product >> 8)) >> 8) << shift;
     }
     return tinted;
+#endif
 }
 
 /// A value interpolated over a triangle at the centres of its pixels, 16 bits below its unit: at pixel (x, y) it is
@@ -139,8 +183,26 @@ std::uint32_t Sample(const Triangle& triangle, std::int64_t s, std::int64_t t) {
     const auto weight = [](std::int64_t at) { return static_cast<std::uint32_t>(at >> (FractionBits - 8) & 0xFF); };
     const std::uint32_t across = weight(s);
     const std::uint32_t down = weight(t);
-    return Between(Between(texel(x, y), texel(x + 1, y), across), Between(texel(x, y + 1), texel(x + 1, y + 1), across),
-                   down);
+#if defined(__SSE2__)
+    const auto pair = [&](std::int64_t row) {
+        return _mm_unpacklo_epi8(
+            _mm_set_epi32(0, 0, static_cast<int>(texel(x + 1, row)), static_cast<int>(texel(x, row))),
+            _mm_setzero_si128());
+    };
+    // Down each column of texels, then across, as `Between` goes.
+    const auto up = static_cast<short>(256 - down);
+    const Lanes columns =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(y), _mm_set1_epi16(up)),
+                                     _mm_mullo_epi16(pair(y + 1), _mm_set1_epi16(static_cast<short>(down)))),
+                       8);
+    const auto right = static_cast<short>(across);
+    const auto left = static_cast<short>(256 - across);
+    const Lanes weighted = _mm_mullo_epi16(columns, _mm_set_epi16(right, right, right, right, left, left, left, left));
+    return Narrowed(_mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8));
+#else
+    return Between(Between(texel(x, y), texel(x, y + 1), down), Between(texel(x + 1, y), texel(x + 1, y + 1), down),
+                   across);
+#endif
 }
 
 /// The colour interpolated at a pixel.
@@ -166,7 +228,20 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
         } else if (!blend || triangle.colour >> 24 == 0xFF) {
             std::fill(row + first, row + end, triangle.colour);
         } else {
-            for (std::int64_t x = first; x < end; ++x) row[x] = Over(triangle.colour, row[x]);
+            std::int64_t x = first;
+#if defined(__SSE2__)
+            // Four pixels at a time.
+            const Lanes rest = _mm_set1_epi16(static_cast<short>(255 - (triangle.colour >> 24)));
+            const __m128i over = _mm_set1_epi32(static_cast<int>(triangle.colour));
+            for (; x + 4 <= end; x += 4) {
+                const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i kept = _mm_packus_epi16(Times(_mm_unpacklo_epi8(under, zero), rest),
+                                                      Times(_mm_unpackhi_epi8(under, zero), rest));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_adds_epu8(over, kept));
+            }
+#endif
+            for (; x < end; ++x) row[x] = Over(triangle.colour, row[x]);
         }
         return;
     }
