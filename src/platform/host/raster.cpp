@@ -170,6 +170,26 @@ std::uint32_t Packed(const Vertex& vertex) {
     return std::uint32_t{vertex.a} << 24 | std::uint32_t{vertex.r} << 16 | std::uint32_t{vertex.g} << 8 | vertex.b;
 }
 
+std::uint32_t Weight(std::int64_t at) {
+    return static_cast<std::uint32_t>(at >> (FractionBits - 8) & 0xFF);
+}
+
+#if defined(__SSE2__)
+/// Between two texels of a row and the two below them, each pair in one `Lanes` with the left one low: down each
+/// column, then across, as `Between` goes.
+std::uint32_t Filtered(Lanes row, Lanes below, std::uint32_t across, std::uint32_t down) {
+    const auto up = static_cast<short>(256 - down);
+    const Lanes columns =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(row, _mm_set1_epi16(up)),
+                                     _mm_mullo_epi16(below, _mm_set1_epi16(static_cast<short>(down)))),
+                       8);
+    const auto right = static_cast<short>(across);
+    const auto left = static_cast<short>(256 - across);
+    const Lanes weighted = _mm_mullo_epi16(columns, _mm_set_epi16(right, right, right, right, left, left, left, left));
+    return Narrowed(_mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8));
+}
+#endif
+
 std::uint32_t Sample(const Triangle& triangle, std::int64_t s, std::int64_t t) {
     const Bitmap& texture = *triangle.texture;
     const auto texel = [&](std::int64_t x, std::int64_t y) {
@@ -180,25 +200,15 @@ std::uint32_t Sample(const Triangle& triangle, std::int64_t s, std::int64_t t) {
     const std::int64_t x = s >> FractionBits;
     const std::int64_t y = t >> FractionBits;
     if (!triangle.filtered) return texel(x, y);
-    const auto weight = [](std::int64_t at) { return static_cast<std::uint32_t>(at >> (FractionBits - 8) & 0xFF); };
-    const std::uint32_t across = weight(s);
-    const std::uint32_t down = weight(t);
+    const std::uint32_t across = Weight(s);
+    const std::uint32_t down = Weight(t);
 #if defined(__SSE2__)
     const auto pair = [&](std::int64_t row) {
         return _mm_unpacklo_epi8(
             _mm_set_epi32(0, 0, static_cast<int>(texel(x + 1, row)), static_cast<int>(texel(x, row))),
             _mm_setzero_si128());
     };
-    // Down each column of texels, then across, as `Between` goes.
-    const auto up = static_cast<short>(256 - down);
-    const Lanes columns =
-        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(y), _mm_set1_epi16(up)),
-                                     _mm_mullo_epi16(pair(y + 1), _mm_set1_epi16(static_cast<short>(down)))),
-                       8);
-    const auto right = static_cast<short>(across);
-    const auto left = static_cast<short>(256 - across);
-    const Lanes weighted = _mm_mullo_epi16(columns, _mm_set_epi16(right, right, right, right, left, left, left, left));
-    return Narrowed(_mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8));
+    return Filtered(pair(y), pair(y + 1), across, down);
 #else
     return Between(Between(texel(x, y), texel(x, y + 1), down), Between(texel(x + 1, y), texel(x + 1, y + 1), down),
                    across);
@@ -266,14 +276,57 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
                                       first;
         if (white && !blend) {
             std::memcpy(row + first, texels + first, static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
-        } else {
-            for (std::int64_t x = first; x < end; ++x) Put(row[x], tint(texels[x], x), blend);
+            return;
         }
+        std::int64_t x = first;
+#if defined(__SSE2__)
+        if (triangle.plain && blend) {
+            // Four pixels at a time, two in each half.
+            const __m128i zero = _mm_setzero_si128();
+            const Lanes tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+            for (; x + 4 <= end; x += 4) {
+                const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+                const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                Lanes low = _mm_unpacklo_epi8(over, zero);
+                Lanes high = _mm_unpackhi_epi8(over, zero);
+                if (!white) {
+                    low = Times(low, tint);
+                    high = Times(high, tint);
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                                 _mm_packus_epi16(Over(low, _mm_unpacklo_epi8(under, zero)),
+                                                  Over(high, _mm_unpackhi_epi8(under, zero))));
+            }
+        }
+#endif
+        for (; x < end; ++x) Put(row[x], tint(texels[x], x), blend);
         return;
     }
     std::int64_t sHere = s;
     std::int64_t tHere = t;
-    for (std::int64_t x = first; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
+    std::int64_t x = first;
+#if defined(__SSE2__)
+    // Where every texel that the span samples lies inside the texture, none need be held to its edge: the ends of the
+    // span sample farthest apart.
+    const auto inside = [&](std::int64_t from, std::int64_t to, int size) {
+        return std::min(from, to) >> FractionBits >= 0 && (std::max(from, to) >> FractionBits) + 1 < size;
+    };
+    const std::int64_t last = end - 1 - first;
+    if (triangle.filtered && inside(s, s + triangle.s.perX * last, texture.width) &&
+        inside(t, t + triangle.t.perX * last, texture.height)) {
+        const __m128i zero = _mm_setzero_si128();
+        const std::size_t width = static_cast<std::size_t>(texture.width);
+        for (; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
+            const std::uint32_t* at = &texture.pixels[static_cast<std::size_t>(tHere >> FractionBits) * width +
+                                                      static_cast<std::size_t>(sHere >> FractionBits)];
+            const Lanes pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+            const Lanes below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width)), zero);
+            Put(row[x], tint(Filtered(pair, below, Weight(sHere), Weight(tHere)), x), blend);
+        }
+        return;
+    }
+#endif
+    for (; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
         Put(row[x], tint(Sample(triangle, sHere, tHere), x), blend);
     }
 }

@@ -284,22 +284,27 @@ Rect FitInside(Vec2 screenSize, Vec2 room) {
     return Rect::At({std::round(margin.x), std::round(margin.y)}, size);
 }
 
-Renderer::Renderer(SDL_Window& window, bool trimming)
-    : window(window),
-      renderer(CreateRenderer(window)),
-      premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
-      trimming(trimming),
-      unshown(CopyCost) {
-    SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+Renderer::Renderer(SDL_Window& window, bool trimming) : window(window), trimming(trimming), unshown(CopyCost) {
+    // Where OpenGL would paint on the processor, the window's pixels are painted here, and OpenGL is not kept.
+    if (OffersNoGraphicsCard(window) && PaintWindowPixels()) return;
+    OpenRenderer();
     if (!DrawsInSoftware(*renderer)) return;
     renderer.reset();
-    // The window's own pixels on the display, rather than a texture of the renderer that SDL would show them through.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    painting = TakeWindowPixels();
-    if (painting) return;
+    if (!PaintWindowPixels()) OpenRenderer();
+}
+
+void Renderer::OpenRenderer() {
     renderer = CreateRenderer(window);
     premultiplied = SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0;
     SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+}
+
+bool Renderer::PaintWindowPixels() {
+    // The window's own pixels on the display, rather than a texture of a renderer that SDL would show them through.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    painting = TakeWindowPixels();
+    premultiplied = painting;
+    return painting;
 }
 
 bool Renderer::TakeWindowPixels() {

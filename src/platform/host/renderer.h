@@ -52,6 +52,10 @@ private:
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
+    /// Draws through SDL's renderer from now on.
+    void OpenRenderer();
+    /// Paints the window's own pixels from now on, if it has pixels of a kind that can be painted here.
+    bool PaintWindowPixels();
     /// Whether the window has pixels of a kind that can be painted here, which `pixels` then holds.
     bool TakeWindowPixels();
     /// Whether `canvas` is there, at the window's size.
@@ -66,7 +70,7 @@ private:
 
     SDL_Window& window;
     std::shared_ptr<SDL_Renderer> renderer;  ///< Uploads watch it, as they may outlive it. None while `painting`.
-    bool premultiplied;                      ///< SDL's software renderer blends only straight alpha.
+    bool premultiplied = true;               ///< SDL's software renderer blends only straight alpha.
     /// Where the driver would paint on the processor anyway, the window's pixels are painted here, at a fraction of
     /// the cost of a graphics card emulated in software, and only what changed is shown.
     bool painting = false;
