@@ -177,16 +177,15 @@ std::uint32_t Weight(std::int64_t at) {
 #if defined(__SSE2__)
 /// Between two texels of a row and the two below them, each pair in one `Lanes` with the left one low: down each
 /// column, then across, as `Between` goes.
-std::uint32_t Filtered(Lanes row, Lanes below, std::uint32_t across, std::uint32_t down) {
-    const auto up = static_cast<short>(256 - down);
+Lanes Filtered(Lanes row, Lanes below, std::uint32_t across, std::uint32_t down) {
     const Lanes columns =
-        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(row, _mm_set1_epi16(up)),
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(row, _mm_set1_epi16(static_cast<short>(256 - down))),
                                      _mm_mullo_epi16(below, _mm_set1_epi16(static_cast<short>(down)))),
                        8);
-    const auto right = static_cast<short>(across);
-    const auto left = static_cast<short>(256 - across);
-    const Lanes weighted = _mm_mullo_epi16(columns, _mm_set_epi16(right, right, right, right, left, left, left, left));
-    return Narrowed(_mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8));
+    const Lanes weights = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - across)),
+                                             _mm_set1_epi16(static_cast<short>(across)));
+    const Lanes weighted = _mm_mullo_epi16(columns, weights);
+    return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
 }
 #endif
 
@@ -208,7 +207,7 @@ std::uint32_t Sample(const Triangle& triangle, std::int64_t s, std::int64_t t) {
             _mm_set_epi32(0, 0, static_cast<int>(texel(x + 1, row)), static_cast<int>(texel(x, row))),
             _mm_setzero_si128());
     };
-    return Filtered(pair(y), pair(y + 1), across, down);
+    return Narrowed(Filtered(pair(y), pair(y + 1), across, down));
 #else
     return Between(Between(texel(x, y), texel(x, y + 1), down), Between(texel(x + 1, y), texel(x + 1, y + 1), down),
                    across);
@@ -234,7 +233,18 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
     const bool blend = triangle.blend;
     if (!triangle.texture) {
         if (!triangle.plain) {
-            for (std::int64_t x = first; x < end; ++x) Put(row[x], ColourAt(triangle, x, y), blend);
+            // A step at a time along the row, which lands on each pixel's value exactly.
+            std::array<std::int64_t, 4> value{};
+            for (int channel = 0; channel < 4; ++channel) value[channel] = triangle.channels[channel].At(first, y);
+            for (std::int64_t x = first; x < end; ++x) {
+                std::uint32_t colour = 0;
+                for (int channel = 0; channel < 4; ++channel) {
+                    const std::int64_t level = std::clamp<std::int64_t>(value[channel] >> FractionBits, 0, 255);
+                    colour |= static_cast<std::uint32_t>(level) << (8 * channel);
+                    value[channel] += triangle.channels[channel].perX;
+                }
+                Put(row[x], colour, blend);
+            }
         } else if (!blend || triangle.colour >> 24 == 0xFF) {
             std::fill(row + first, row + end, triangle.colour);
         } else {
@@ -315,13 +325,27 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
     if (triangle.filtered && inside(s, s + triangle.s.perX * last, texture.width) &&
         inside(t, t + triangle.t.perX * last, texture.height)) {
         const __m128i zero = _mm_setzero_si128();
-        const std::size_t width = static_cast<std::size_t>(texture.width);
-        for (; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
-            const std::uint32_t* at = &texture.pixels[static_cast<std::size_t>(tHere >> FractionBits) * width +
-                                                      static_cast<std::size_t>(sHere >> FractionBits)];
+        const auto width = static_cast<std::size_t>(texture.width);
+        const std::uint32_t* texels = texture.pixels.data();
+        const auto sampled = [&](std::int64_t sAt, std::int64_t tAt) {
+            const std::uint32_t* at = texels + static_cast<std::size_t>(tAt >> FractionBits) * width +
+                                      static_cast<std::size_t>(sAt >> FractionBits);
             const Lanes pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
             const Lanes below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width)), zero);
-            Put(row[x], tint(Filtered(pair, below, Weight(sHere), Weight(tHere)), x), blend);
+            return Filtered(pair, below, Weight(sAt), Weight(tAt));
+        };
+        if (triangle.plain) {
+            // In lanes from the texels to the pixel.
+            const Lanes tint = Widen(colour);
+            for (; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
+                Lanes over = sampled(sHere, tHere);
+                if (!white) over = Times(over, tint);
+                row[x] = Narrowed(blend ? Over(over, Widen(row[x])) : over);
+            }
+        } else {
+            for (; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
+                Put(row[x], tint(Narrowed(sampled(sHere, tHere)), x), blend);
+            }
         }
         return;
     }
