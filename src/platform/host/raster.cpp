@@ -24,8 +24,13 @@ constexpr float Farthest = 1 << 20;
 /// triangles too thin to cover a pixel.
 constexpr double Steepest = 1 << 24;
 
+/// To the nearest whole number, a half to the even one.
 std::int64_t Rounded(double value) {
-    return static_cast<std::int64_t>(std::llround(value));
+#if defined(__SSE2__)
+    return _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+    return static_cast<std::int64_t>(std::nearbyint(value));
+#endif
 }
 
 std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
@@ -177,14 +182,20 @@ std::uint32_t Weight(std::int64_t at) {
 #if defined(__SSE2__)
 /// Between two texels of a row and the two below them, each pair in one `Lanes` with the left one low: down each
 /// column, then across, as `Between` goes.
-Lanes Filtered(Lanes row, Lanes below, std::uint32_t across, std::uint32_t down) {
+/// Each column of the pairs weighed down to `down`, times the weight of its side `across`: the two halves add up to
+/// the texel sampled, 256 times over.
+Lanes Weighed(Lanes row, Lanes below, std::uint32_t across, std::uint32_t down) {
     const Lanes columns =
         _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(row, _mm_set1_epi16(static_cast<short>(256 - down))),
                                      _mm_mullo_epi16(below, _mm_set1_epi16(static_cast<short>(down)))),
                        8);
     const Lanes weights = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - across)),
                                              _mm_set1_epi16(static_cast<short>(across)));
-    const Lanes weighted = _mm_mullo_epi16(columns, weights);
+    return _mm_mullo_epi16(columns, weights);
+}
+
+Lanes Filtered(Lanes row, Lanes below, std::uint32_t across, std::uint32_t down) {
+    const Lanes weighted = Weighed(row, below, across, down);
     return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
 }
 #endif
@@ -327,17 +338,33 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
         const __m128i zero = _mm_setzero_si128();
         const auto width = static_cast<std::size_t>(texture.width);
         const std::uint32_t* texels = texture.pixels.data();
-        const auto sampled = [&](std::int64_t sAt, std::int64_t tAt) {
+        const auto weighed = [&](std::int64_t sAt, std::int64_t tAt) {
             const std::uint32_t* at = texels + static_cast<std::size_t>(tAt >> FractionBits) * width +
                                       static_cast<std::size_t>(sAt >> FractionBits);
             const Lanes pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
             const Lanes below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width)), zero);
-            return Filtered(pair, below, Weight(sAt), Weight(tAt));
+            return Weighed(pair, below, Weight(sAt), Weight(tAt));
+        };
+        const auto sampled = [&](std::int64_t sAt, std::int64_t tAt) {
+            const Lanes weighted = weighed(sAt, tAt);
+            return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
         };
         if (triangle.plain) {
-            // In lanes from the texels to the pixel.
-            const Lanes tint = Widen(colour);
-            for (; x < end; ++x, sHere += triangle.s.perX, tHere += triangle.t.perX) {
+            // In lanes from the texels to the pixel, two pixels at a time, one in each half.
+            const Lanes tint = _mm_unpacklo_epi64(Widen(colour), Widen(colour));
+            const std::int64_t perS = triangle.s.perX;
+            const std::int64_t perT = triangle.t.perX;
+            for (; x + 2 <= end; x += 2, sHere += 2 * perS, tHere += 2 * perT) {
+                const Lanes one = weighed(sHere, tHere);
+                const Lanes two = weighed(sHere + perS, tHere + perT);
+                Lanes over =
+                    _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(one, two), _mm_unpackhi_epi64(one, two)), 8);
+                if (!white) over = Times(over, tint);
+                auto* at = reinterpret_cast<__m128i*>(row + x);
+                if (blend) over = Over(over, _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero));
+                _mm_storel_epi64(at, _mm_packus_epi16(over, over));
+            }
+            for (; x < end; ++x, sHere += perS, tHere += perT) {
                 Lanes over = sampled(sHere, tHere);
                 if (!white) over = Times(over, tint);
                 row[x] = Narrowed(blend ? Over(over, Widen(row[x])) : over);
