@@ -140,20 +140,58 @@ struct Edge {
           dy(to[1] - from[1]),
           least((dy == 0 && dx > 0) || dy < 0 ? 0 : 1) {}
 
-    /// Narrows `[first, end)` of row `y` to the pixels on the triangle's side of the edge.
-    void Narrow(std::int64_t y, std::int64_t& first, std::int64_t& end) const {
-        // The function at pixel x of the row: dx * (centreY - fromY) - dy * (centreX - fromX).
-        const std::int64_t centreY = y * Subpixels + Subpixels / 2;
-        const std::int64_t atZero = dx * (centreY - fromY) - dy * (Subpixels / 2 - fromX);
-        const std::int64_t perPixel = -dy * Subpixels;
-        if (perPixel == 0) {
-            if (atZero < least) end = first;
-        } else if (perPixel > 0) {
-            first = std::max(first, -FloorDivide(atZero - least, perPixel));
-        } else {
-            end = std::min(end, FloorDivide(atZero - least, -perPixel) + 1);
+    /// Where the edge cuts one row after another, from row `y` down: each row narrowed to the pixels on the
+    /// triangle's side of it, in whole numbers, with two divisions for all rows.
+    class Walk {
+    public:
+        Walk(const Edge& edge, std::int64_t y) {
+            // The edge's function less its least, at pixel x of a row: `atZero + perPixel * x`, and `atZero` grows
+            // by `down` from one row to the next.
+            const std::int64_t centreY = y * Subpixels + Subpixels / 2;
+            atZero = edge.dx * (centreY - edge.fromY) - edge.dy * (Subpixels / 2 - edge.fromX) - edge.least;
+            down = edge.dx * Subpixels;
+            const std::int64_t perPixel = -edge.dy * Subpixels;
+            side = perPixel > 0 ? 1 : perPixel < 0 ? -1 : 0;
+            if (side == 0) return;
+            // The row's pixels lie on the side of `atZero / divisor`, kept as a quotient and what remains of it.
+            divisor = std::abs(perPixel);
+            quotient = FloorDivide(atZero, divisor);
+            remainder = atZero - quotient * divisor;
+            quotientStep = FloorDivide(down, divisor);
+            remainderStep = down - quotientStep * divisor;
         }
-    }
+
+        void Narrow(std::int64_t& first, std::int64_t& end) const {
+            if (side > 0) {
+                first = std::max(first, -quotient);
+            } else if (side < 0) {
+                end = std::min(end, quotient + 1);
+            } else if (atZero < 0) {
+                end = first;
+            }
+        }
+
+        void NextRow() {
+            atZero += down;
+            if (side == 0) return;
+            quotient += quotientStep;
+            remainder += remainderStep;
+            if (remainder >= divisor) {
+                remainder -= divisor;
+                ++quotient;
+            }
+        }
+
+    private:
+        std::int64_t atZero = 0;
+        std::int64_t down = 0;
+        int side = 0;
+        std::int64_t divisor = 1;
+        std::int64_t quotient = 0;
+        std::int64_t remainder = 0;
+        std::int64_t quotientStep = 0;
+        std::int64_t remainderStep = 0;
+    };
 };
 
 /// How a triangle's pixels are made.
@@ -247,7 +285,29 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
             // A step at a time along the row, which lands on each pixel's value exactly.
             std::array<std::int64_t, 4> value{};
             for (int channel = 0; channel < 4; ++channel) value[channel] = triangle.channels[channel].At(first, y);
-            for (std::int64_t x = first; x < end; ++x) {
+            std::int64_t x = first;
+#if defined(__SSE2__)
+            // The four channels in 32-bit lanes, where the whole row keeps them in range.
+            constexpr std::int64_t Room = std::int64_t{1} << 30;
+            const bool fits = std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) {
+                const std::int64_t last = value[channel] + triangle.channels[channel].perX * (end - first);
+                return std::abs(value[channel]) < Room && std::abs(last) < Room;
+            });
+            if (fits) {
+                const auto lane = [](std::int64_t each) { return static_cast<int>(each); };
+                __m128i levels = _mm_set_epi32(lane(value[3]), lane(value[2]), lane(value[1]), lane(value[0]));
+                const __m128i steps = _mm_set_epi32(lane(triangle.channels[3].perX), lane(triangle.channels[2].perX),
+                                                    lane(triangle.channels[1].perX), lane(triangle.channels[0].perX));
+                for (; x < end; ++x, levels = _mm_add_epi32(levels, steps)) {
+                    // Each level held from 0 to 255 as the two packs saturate.
+                    const __m128i whole = _mm_packs_epi32(_mm_srai_epi32(levels, FractionBits), levels);
+                    const Lanes colour = _mm_unpacklo_epi8(_mm_packus_epi16(whole, whole), _mm_setzero_si128());
+                    row[x] = Narrowed(blend ? Over(colour, Widen(row[x])) : colour);
+                }
+                return;
+            }
+#endif
+            for (; x < end; ++x) {
                 std::uint32_t colour = 0;
                 for (int channel = 0; channel < 4; ++channel) {
                     const std::int64_t level = std::clamp<std::int64_t>(value[channel] >> FractionBits, 0, 255);
@@ -454,12 +514,19 @@ void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture,
         }
     }
 
+    std::array<Edge::Walk, 3> walks{Edge::Walk(triangle.edges[0], triangle.top),
+                                    Edge::Walk(triangle.edges[1], triangle.top),
+                                    Edge::Walk(triangle.edges[2], triangle.top)};
     for (int y = triangle.top; y < triangle.bottom; ++y) {
         std::int64_t first = clip.left;
         std::int64_t end = clip.right;
-        for (const Edge& edge : triangle.edges) edge.Narrow(y, first, end);
-        if (first < end)
+        for (Edge::Walk& walk : walks) {
+            walk.Narrow(first, end);
+            walk.NextRow();
+        }
+        if (first < end) {
             PaintSpan(triangle, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, y, first, end);
+        }
     }
 }
 
