@@ -100,7 +100,7 @@ std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t weight
 
 #endif
 
-/// A channel times a colour's, as the card multiplies a texel by the vertex colour.
+/// Each channel times the colour's, as a graphics card multiplies a texel by the vertex colour.
 std::uint32_t Tinted(std::uint32_t texel, std::uint32_t colour) {
 #if defined(__SSE2__)
     return Narrowed(Times(Widen(texel), Widen(colour)));
