@@ -144,12 +144,13 @@ struct Edge {
     /// triangle's side of it, in whole numbers, with two divisions for all rows.
     class Walk {
     public:
+        Walk() = default;
         Walk(const Edge& edge, std::int64_t y) {
             // The edge's function less its least, at pixel x of a row: `atZero + perPixel * x`, and `atZero` grows
             // by `down` from one row to the next.
             const std::int64_t centreY = y * Subpixels + Subpixels / 2;
             atZero = edge.dx * (centreY - edge.fromY) - edge.dy * (Subpixels / 2 - edge.fromX) - edge.least;
-            down = edge.dx * Subpixels;
+            const std::int64_t down = edge.dx * Subpixels;
             const std::int64_t perPixel = -edge.dy * Subpixels;
             side = perPixel > 0 ? 1 : perPixel < 0 ? -1 : 0;
             if (side == 0) return;
@@ -161,30 +162,29 @@ struct Edge {
             remainderStep = down - quotientStep * divisor;
         }
 
-        void Narrow(std::int64_t& first, std::int64_t& end) const {
-            if (side > 0) {
-                first = std::max(first, -quotient);
-            } else if (side < 0) {
-                end = std::min(end, quotient + 1);
-            } else if (atZero < 0) {
-                end = first;
-            }
-        }
+        /// Whether the edge lies across the row, neither left nor right of its pixels.
+        bool Across() const { return side == 0; }
+        /// Whether the edge lies on the left of the row's pixels inside.
+        bool OnLeft() const { return side > 0; }
+        /// Of an edge across the row, whether the row's pixels lie on the triangle's side of it.
+        bool Holds() const { return atZero >= 0; }
 
+        /// The first pixel of the row on the triangle's side of an edge on its left.
+        std::int64_t FirstRight() const { return -quotient; }
+        /// The pixel after the last one on the triangle's side of an edge on its right.
+        std::int64_t EndLeft() const { return quotient + 1; }
+
+        /// On to the next row, for an edge on the row's left or right.
         void NextRow() {
-            atZero += down;
-            if (side == 0) return;
             quotient += quotientStep;
             remainder += remainderStep;
-            if (remainder >= divisor) {
-                remainder -= divisor;
-                ++quotient;
-            }
+            const bool carries = remainder >= divisor;
+            remainder -= carries ? divisor : 0;
+            quotient += carries ? 1 : 0;
         }
 
     private:
         std::int64_t atZero = 0;
-        std::int64_t down = 0;
         int side = 0;
         std::int64_t divisor = 1;
         std::int64_t quotient = 0;
@@ -196,17 +196,14 @@ struct Edge {
 
 /// How a triangle's pixels are made.
 struct Triangle {
-    std::array<Edge, 3> edges;
-    int top;
-    int bottom;
     const Bitmap* texture;
     bool filtered;
     bool blend;
-    Gradient s;  ///< In texels, less half a texel where filtered.
+    bool plain;            ///< Whether the colour is the same at every corner.
+    std::uint32_t colour;  ///< Then that colour.
+    Gradient s;            ///< In texels, less half a texel where filtered.
     Gradient t;
     std::array<Gradient, 4> channels;  ///< Of the colour, blue to alpha, each from 0 to 255.
-    bool plain;                        ///< Whether the colour is the same at every corner.
-    std::uint32_t colour;              ///< Then that colour.
 };
 
 std::uint32_t Packed(const Vertex& vertex) {
@@ -277,65 +274,9 @@ void Put(std::uint32_t& pixel, std::uint32_t colour, bool blend) {
     pixel = blend ? Over(colour, pixel) : colour;
 }
 
-/// One row's pixels from `first` up to `end`.
-void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std::int64_t first, std::int64_t end) {
+/// One row's pixels from `first` up to `end`, of a textured triangle.
+void PaintTextured(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std::int64_t first, std::int64_t end) {
     const bool blend = triangle.blend;
-    if (!triangle.texture) {
-        if (!triangle.plain) {
-            // A step at a time along the row, which lands on each pixel's value exactly.
-            std::array<std::int64_t, 4> value{};
-            for (int channel = 0; channel < 4; ++channel) value[channel] = triangle.channels[channel].At(first, y);
-            std::int64_t x = first;
-#if defined(__SSE2__)
-            // The four channels in 32-bit lanes, where the whole row keeps them in range.
-            constexpr std::int64_t Room = std::int64_t{1} << 30;
-            const bool fits = std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) {
-                const std::int64_t last = value[channel] + triangle.channels[channel].perX * (end - first);
-                return std::abs(value[channel]) < Room && std::abs(last) < Room;
-            });
-            if (fits) {
-                const auto lane = [](std::int64_t each) { return static_cast<int>(each); };
-                __m128i levels = _mm_set_epi32(lane(value[3]), lane(value[2]), lane(value[1]), lane(value[0]));
-                const __m128i steps = _mm_set_epi32(lane(triangle.channels[3].perX), lane(triangle.channels[2].perX),
-                                                    lane(triangle.channels[1].perX), lane(triangle.channels[0].perX));
-                for (; x < end; ++x, levels = _mm_add_epi32(levels, steps)) {
-                    // Each level held from 0 to 255 as the two packs saturate.
-                    const __m128i whole = _mm_packs_epi32(_mm_srai_epi32(levels, FractionBits), levels);
-                    const Lanes colour = _mm_unpacklo_epi8(_mm_packus_epi16(whole, whole), _mm_setzero_si128());
-                    row[x] = Narrowed(blend ? Over(colour, Widen(row[x])) : colour);
-                }
-                return;
-            }
-#endif
-            for (; x < end; ++x) {
-                std::uint32_t colour = 0;
-                for (int channel = 0; channel < 4; ++channel) {
-                    const std::int64_t level = std::clamp<std::int64_t>(value[channel] >> FractionBits, 0, 255);
-                    colour |= static_cast<std::uint32_t>(level) << (8 * channel);
-                    value[channel] += triangle.channels[channel].perX;
-                }
-                Put(row[x], colour, blend);
-            }
-        } else if (!blend || triangle.colour >> 24 == 0xFF) {
-            std::fill(row + first, row + end, triangle.colour);
-        } else {
-            std::int64_t x = first;
-#if defined(__SSE2__)
-            // Four pixels at a time.
-            const Lanes rest = _mm_set1_epi16(static_cast<short>(255 - (triangle.colour >> 24)));
-            const __m128i over = _mm_set1_epi32(static_cast<int>(triangle.colour));
-            for (; x + 4 <= end; x += 4) {
-                const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i kept = _mm_packus_epi16(Times(_mm_unpacklo_epi8(under, zero), rest),
-                                                      Times(_mm_unpackhi_epi8(under, zero), rest));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_adds_epu8(over, kept));
-            }
-#endif
-            for (; x < end; ++x) row[x] = Over(triangle.colour, row[x]);
-        }
-        return;
-    }
     const bool white = triangle.plain && triangle.colour == 0xFFFFFFFF;
     const std::uint32_t colour = triangle.colour;
     const auto tint = [&](std::uint32_t texel, std::int64_t x) {
@@ -442,6 +383,170 @@ void PaintSpan(const Triangle& triangle, std::uint32_t* row, std::int64_t y, std
     }
 }
 
+/// Spans that one colour replaces.
+struct FilledSpans {
+    std::uint32_t colour;
+
+    void operator()(std::uint32_t* row, std::int64_t, std::int64_t first, std::int64_t end) const {
+        std::fill(row + first, row + end, colour);
+    }
+};
+
+/// Spans that one see-through colour lies over.
+struct CoveredSpans {
+    std::uint32_t colour;
+
+    void operator()(std::uint32_t* row, std::int64_t, std::int64_t first, std::int64_t end) const {
+        std::int64_t x = first;
+#if defined(__SSE2__)
+        // Four pixels at a time.
+        const Lanes rest = _mm_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+        const __m128i over = _mm_set1_epi32(static_cast<int>(colour));
+        for (; x + 4 <= end; x += 4) {
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i kept = _mm_packus_epi16(Times(_mm_unpacklo_epi8(under, zero), rest),
+                                                  Times(_mm_unpackhi_epi8(under, zero), rest));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_adds_epu8(over, kept));
+        }
+#endif
+        for (; x < end; ++x) row[x] = Over(colour, row[x]);
+    }
+};
+
+#if defined(__SSE2__)
+/// Each 32-bit lane times `factor`, keeping the lower 32 bits of each product.
+__m128i TimesEach(__m128i lanes, std::uint32_t factor) {
+    const __m128i by = _mm_set1_epi32(static_cast<int>(factor));
+    const __m128i even = _mm_mul_epu32(lanes, by);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(lanes, 32), by);
+    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+#endif
+
+/// Spans whose colour changes from corner to corner, a step at a time along the row, which lands on each pixel's
+/// value exactly.
+class ShadedSpans {
+public:
+    explicit ShadedSpans(const Triangle& triangle, PixelBox clip) : triangle(triangle) {
+#if defined(__SSE2__)
+        // At a pixel whose centre lies inside, each channel is its corners' blend, off by the rounding of its
+        // gradient: half a unit for each pixel from the origin, so less than 2^15 units in a target narrower and
+        // lower than 2^15 pixels. Where the gradients were not held at their steepest, then, the channels lie in
+        // 32-bit lanes, and summed in them with no regard to what overflows on the way, they come out exact.
+        constexpr std::int64_t Room = std::int64_t{1} << 29;
+        constexpr int Widest = 1 << 15;
+        inLanes = clip.right <= Widest && clip.bottom <= Widest &&
+                  std::ranges::all_of(triangle.channels, [](const Gradient& channel) {
+                      return std::abs(channel.perX) < Room && std::abs(channel.perY) < Room;
+                  });
+        const auto lanes = [&](auto part) {
+            const auto lane = [&](int channel) {
+                return static_cast<int>(static_cast<std::uint32_t>(part(triangle.channels[channel])));
+            };
+            return _mm_set_epi32(lane(3), lane(2), lane(1), lane(0));
+        };
+        origin = lanes([](const Gradient& channel) { return channel.origin; });
+        perX = lanes([](const Gradient& channel) { return channel.perX; });
+        perY = lanes([](const Gradient& channel) { return channel.perY; });
+#else
+        (void)clip;
+#endif
+    }
+
+    void operator()(std::uint32_t* row, std::int64_t y, std::int64_t first, std::int64_t end) const {
+        const bool blend = triangle.blend;
+        std::int64_t x = first;
+#if defined(__SSE2__)
+        if (inLanes) {
+            __m128i levels = _mm_add_epi32(_mm_add_epi32(origin, TimesEach(perY, static_cast<std::uint32_t>(y))),
+                                           TimesEach(perX, static_cast<std::uint32_t>(first)));
+            const auto colourOf = [](__m128i each) {
+                // Each level held from 0 to 255 as the two packs saturate.
+                const __m128i whole = _mm_packs_epi32(_mm_srai_epi32(each, FractionBits), each);
+                return _mm_unpacklo_epi8(_mm_packus_epi16(whole, whole), _mm_setzero_si128());
+            };
+            if (blend) {
+                for (; x < end; ++x, levels = _mm_add_epi32(levels, perX)) {
+                    row[x] = Narrowed(Over(colourOf(levels), Widen(row[x])));
+                }
+            } else {
+                for (; x < end; ++x, levels = _mm_add_epi32(levels, perX)) row[x] = Narrowed(colourOf(levels));
+            }
+            return;
+        }
+#endif
+        std::array<std::int64_t, 4> value{};
+        for (int channel = 0; channel < 4; ++channel) value[channel] = triangle.channels[channel].At(first, y);
+        for (; x < end; ++x) {
+            std::uint32_t colour = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                const std::int64_t level = std::clamp<std::int64_t>(value[channel] >> FractionBits, 0, 255);
+                colour |= static_cast<std::uint32_t>(level) << (8 * channel);
+                value[channel] += triangle.channels[channel].perX;
+            }
+            Put(row[x], colour, blend);
+        }
+    }
+
+private:
+    const Triangle& triangle;
+#if defined(__SSE2__)
+    bool inLanes = false;
+    __m128i origin;
+    __m128i perX;
+    __m128i perY;
+#endif
+};
+
+/// Spans of a textured triangle.
+struct TexturedSpans {
+    const Triangle& triangle;
+
+    void operator()(std::uint32_t* row, std::int64_t y, std::int64_t first, std::int64_t end) const {
+        PaintTextured(triangle, row, y, first, end);
+    }
+};
+
+/// Each row of the triangle with corners `at` within `clip`, from `top` up to `bottom`, narrowed to the pixels
+/// inside and given to `spans` where any are.
+template <typename Spans>
+void PaintRows(const PixelRows& target, PixelBox clip, const std::array<std::array<std::int64_t, 2>, 3>& at, int top,
+               int bottom, const Spans& spans) {
+    const std::array edges{Edge(at[0], at[1]), Edge(at[1], at[2]), Edge(at[2], at[0])};
+    // An edge across the rows bounds only the row it may pass through at the top or the bottom.
+    for (const Edge& edge : edges) {
+        if (edge.dy != 0) continue;
+        while (top < bottom && !Edge::Walk(edge, top).Holds()) ++top;
+        while (top < bottom && !Edge::Walk(edge, bottom - 1).Holds()) --bottom;
+    }
+    if (top >= bottom) return;
+    // One or two edges on each side: where there is one, it is walked twice, which narrows the row no further.
+    std::array<Edge::Walk, 2> left;
+    std::array<Edge::Walk, 2> right;
+    int lefts = 0;
+    int rights = 0;
+    for (const Edge& edge : edges) {
+        const Edge::Walk walk(edge, top);
+        if (walk.Across()) continue;
+        if (walk.OnLeft()) {
+            left[lefts++] = walk;
+        } else {
+            right[rights++] = walk;
+        }
+    }
+    if (lefts == 1) left[1] = left[0];
+    if (rights == 1) right[1] = right[0];
+    for (int y = top; y < bottom; ++y) {
+        const std::int64_t first = std::max({std::int64_t{clip.left}, left[0].FirstRight(), left[1].FirstRight()});
+        const std::int64_t end = std::min({std::int64_t{clip.right}, right[0].EndLeft(), right[1].EndLeft()});
+        for (Edge::Walk& walk : left) walk.NextRow();
+        for (Edge::Walk& walk : right) walk.NextRow();
+        if (first < end) spans(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, y, first, end);
+    }
+}
+
 /// The gradient of a value given at three corners, in pixels.
 Gradient GradientOf(std::array<double, 3> value, const std::array<std::array<double, 2>, 3>& at, double doubleArea) {
     const double du1 = value[1] - value[0];
@@ -481,18 +586,23 @@ void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture,
         static_cast<int>(std::min<std::int64_t>(clip.bottom, FloorDivide(most - Subpixels / 2, Subpixels) + 1));
     if (firstRow >= endRow) return;
 
-    Triangle triangle{{Edge(at[0], at[1]), Edge(at[1], at[2]), Edge(at[2], at[0])},
-                      firstRow,
-                      endRow,
-                      texture,
-                      filtered,
-                      blend,
-                      {},
-                      {},
-                      {},
-                      false,
-                      Packed(*corner[0])};
-    triangle.plain = Packed(*corner[1]) == triangle.colour && Packed(*corner[2]) == triangle.colour;
+    // Nor one that lies wholly left or right of the clip.
+    const std::int64_t leftmost = std::min({at[0][0], at[1][0], at[2][0]});
+    const std::int64_t rightmost = std::max({at[0][0], at[1][0], at[2][0]});
+    if (-FloorDivide(Subpixels / 2 - leftmost, Subpixels) >= clip.right ||
+        FloorDivide(rightmost - Subpixels / 2, Subpixels) < clip.left) {
+        return;
+    }
+
+    const std::uint32_t colour = Packed(*corner[0]);
+    Triangle triangle{.texture = texture,
+                      .filtered = filtered,
+                      .blend = blend,
+                      .plain = Packed(*corner[1]) == colour && Packed(*corner[2]) == colour,
+                      .colour = colour,
+                      .s = {},
+                      .t = {},
+                      .channels = {}};
 
     std::array<std::array<double, 2>, 3> inPixels{};
     for (int i = 0; i < 3; ++i) {
@@ -509,24 +619,23 @@ void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture,
     }
     if (!triangle.plain) {
         for (int channel = 0; channel < 4; ++channel) {
-            const auto value = [&](int i) { return static_cast<double>(Packed(*corner[i]) >> (8 * channel) & 0xFF); };
-            triangle.channels[channel] = GradientOf({value(0), value(1), value(2)}, inPixels, area);
+            const auto value = [&](int i) { return Packed(*corner[i]) >> (8 * channel) & 0xFF; };
+            // A channel alike at every corner is that value everywhere, as its gradient would come out.
+            triangle.channels[channel] =
+                value(0) == value(1) && value(0) == value(2)
+                    ? Gradient{std::int64_t{value(0)} << FractionBits, 0, 0}
+                    : GradientOf({double(value(0)), double(value(1)), double(value(2))}, inPixels, area);
         }
     }
 
-    std::array<Edge::Walk, 3> walks{Edge::Walk(triangle.edges[0], triangle.top),
-                                    Edge::Walk(triangle.edges[1], triangle.top),
-                                    Edge::Walk(triangle.edges[2], triangle.top)};
-    for (int y = triangle.top; y < triangle.bottom; ++y) {
-        std::int64_t first = clip.left;
-        std::int64_t end = clip.right;
-        for (Edge::Walk& walk : walks) {
-            walk.Narrow(first, end);
-            walk.NextRow();
-        }
-        if (first < end) {
-            PaintSpan(triangle, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, y, first, end);
-        }
+    if (texture) {
+        PaintRows(target, clip, at, firstRow, endRow, TexturedSpans{triangle});
+    } else if (!triangle.plain) {
+        PaintRows(target, clip, at, firstRow, endRow, ShadedSpans(triangle, clip));
+    } else if (!blend || colour >> 24 == 0xFF) {
+        PaintRows(target, clip, at, firstRow, endRow, FilledSpans{colour});
+    } else {
+        PaintRows(target, clip, at, firstRow, endRow, CoveredSpans{colour});
     }
 }
 
