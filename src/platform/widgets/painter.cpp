@@ -68,10 +68,7 @@ public:
         radii = {std::min(corners.top, largest), std::min(corners.bottom, largest)};
 
         segments = SegmentsFor((std::max(radii.top, radii.bottom) + reach) / pixel);
-        for (int i = 0; i <= segments; ++i) {
-            const float angle = Pi / 2 * static_cast<float>(i) / static_cast<float>(segments);
-            arc[i] = {std::sin(angle), std::cos(angle)};
-        }
+        arc = &Arcs()[segments];
     }
 
     int Count() const { return 4 * (segments + 1); }
@@ -85,15 +82,32 @@ public:
 
         const Vec2 half{std::max(rect.Width() / 2 + grow, 0.0F), std::max(rect.Height() / 2 + grow, 0.0F)};
         const float radius = std::max((lower ? radii.bottom : radii.top) + grow, 0.0F);
-        const Vec2 offset = half - Vec2{radius, radius} + arc[index] * radius;
+        const Vec2 offset = half - Vec2{radius, radius} + (*arc)[index] * radius;
         return rect.Center() + offset * Vec2(left ? -1 : 1, lower ? -1 : 1);
     }
 
 private:
+    /// The points of a quarter circle cut into each number of segments, from the top clockwise: the same few for every
+    /// contour, and worked out once.
+    using Arc = std::array<Vec2, MostSegments + 1>;
+    static const std::array<Arc, MostSegments + 1>& Arcs() {
+        static const std::array<Arc, MostSegments + 1> arcs = [] {
+            std::array<Arc, MostSegments + 1> all{};
+            for (int segments = 1; segments <= MostSegments; ++segments) {
+                for (int i = 0; i <= segments; ++i) {
+                    const float angle = Pi / 2 * static_cast<float>(i) / static_cast<float>(segments);
+                    all[segments][i] = {std::sin(angle), std::cos(angle)};
+                }
+            }
+            return all;
+        }();
+        return arcs;
+    }
+
     Rect rect;
     Corners radii;
     int segments;
-    std::array<Vec2, MostSegments + 1> arc;
+    const Arc* arc;
 };
 
 void Painter::Quad(const Rect& rect, const Brush& brush) {
