@@ -1,6 +1,7 @@
 #include "platform/widgets/stage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "platform/core/runtime.h"
@@ -72,9 +73,16 @@ void AddDifference(Areas& changed, DrawList& list, std::size_t index, const Show
         AddBatchArea(changed, last.vertices, before);
         return;
     }
+    const auto all = std::span(list.vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
+    const auto allThen = std::span(last.vertices).subspan(before.firstQuad * 4UL, before.quadCount * 4UL);
+    // Most often nothing in the batch moved at all, which is quicker to tell from its bytes, as a vertex has no
+    // padding.
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4);
+    if (all.empty() || std::memcmp(all.data(), allThen.data(), all.size_bytes()) == 0) return;
     for (int quad = 0; quad < batch.quadCount; ++quad) {
-        const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
-        const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
+        const auto now = all.subspan(quad * 4UL, 4);
+        const auto then = allThen.subspan(quad * 4UL, 4);
+        if (std::memcmp(now.data(), then.data(), now.size_bytes()) == 0) continue;
         if (std::ranges::equal(now, then, SameVertex)) {
             std::ranges::copy(then, now.begin());
             continue;
