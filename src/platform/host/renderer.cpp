@@ -50,6 +50,17 @@ std::shared_ptr<SDL_Renderer> CreateRenderer(SDL_Window& window) {
     return {renderer, SdlDeleter{}};
 }
 
+/// `std::floor` and `std::ceil` to a whole pixel, without a call to the library for each corner of each quad.
+int FloorOf(float value) {
+    const int whole = static_cast<int>(value);
+    return whole - (static_cast<float>(whole) > value ? 1 : 0);
+}
+
+int CeilOf(float value) {
+    const int whole = static_cast<int>(value);
+    return whole + (static_cast<float>(whole) < value ? 1 : 0);
+}
+
 PixelBox BoxOf(const SDL_Rect& rect) {
     return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
 }
@@ -528,8 +539,7 @@ void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
             least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
             most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
         }
-        boxes[quad] = {static_cast<int>(std::floor(least.x)), static_cast<int>(std::floor(least.y)),
-                       static_cast<int>(std::ceil(most.x)), static_cast<int>(std::ceil(most.y))};
+        boxes[quad] = {FloorOf(least.x), FloorOf(least.y), CeilOf(most.x), CeilOf(most.y)};
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "platform/core/static.h"
+
 inline namespace Platform {
 namespace {
 
@@ -17,6 +19,39 @@ std::uint8_t Byte(float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and `lround` is a call for every vertex
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
 }
+
+/// How a shadow's strength falls off across its soft edge, in equal steps from `blur` inside its edge to `blur`
+/// outside.
+constexpr std::array Falloff{1.0F, 0.87F, 0.5F, 0.13F, 0.0F};
+
+/// The fall-off, one texel a step, as a texture that a soft edge is drawn from whole, in place of a band of quads a
+/// step. Sampled between the texels, it gives the strength that each band gave between its edges. Texels of full
+/// strength come first, so that the part of the interior that is drawn joins the edge, and a clear one last; each
+/// column twice, so that every sample lies within it.
+class FalloffTexture {
+public:
+    static constexpr int Full = 10;
+    static constexpr int Width = Full + static_cast<int>(Falloff.size()) + 1;
+
+    const Texture& Get() const { return texture; }
+    /// Where a point of the edge samples it, `steps` beyond the last texel of full strength.
+    static Vec2 At(float steps) { return {(Full - 1 + steps + 0.5F) / Width, 0.5F}; }
+
+private:
+    static Bitmap Paint() {
+        Bitmap bitmap{Width, 2, std::vector<std::uint32_t>(2 * Width, 0)};
+        for (int x = 0; x < Width; ++x) {
+            const int step = x - (Full - 1);
+            const float strength = step <= 0 ? 1 : step < static_cast<int>(Falloff.size()) ? Falloff[step] : 0;
+            const std::uint32_t level = Byte(strength);
+            bitmap.pixels[x] = bitmap.pixels[Width + x] = level << 24 | level << 16 | level << 8 | level;
+        }
+        return bitmap;
+    }
+
+    Texture texture{Width, 2, &FalloffTexture::Paint};
+};
+Static<FalloffTexture> falloffTexture;
 
 /// The radii that a contour of the rectangle takes, as `Contour` limits them.
 Corners RadiiWithin(const Rect& rect, Corners corners) {
@@ -68,13 +103,14 @@ public:
         radii = {std::min(corners.top, largest), std::min(corners.bottom, largest)};
 
         segments = SegmentsFor((std::max(radii.top, radii.bottom) + reach) / pixel);
-        for (int i = 0; i <= segments; ++i) {
-            const float angle = Pi / 2 * static_cast<float>(i) / static_cast<float>(segments);
-            arc[i] = {std::sin(angle), std::cos(angle)};
-        }
+        arc = &Arcs()[segments];
     }
 
     int Count() const { return 4 * (segments + 1); }
+
+    /// Where, moved outwards from naught, a point may stop moving in a straight line: where a radius or a half side
+    /// would shrink below naught and is held there.
+    std::array<float, 4> Bends() const { return {-radii.top, -radii.bottom, -rect.Width() / 2, -rect.Height() / 2}; }
 
     /// The points `i` and `Count() - 1 - i` mirror each other.
     Vec2 Point(int index, float grow) const {
@@ -85,15 +121,32 @@ public:
 
         const Vec2 half{std::max(rect.Width() / 2 + grow, 0.0F), std::max(rect.Height() / 2 + grow, 0.0F)};
         const float radius = std::max((lower ? radii.bottom : radii.top) + grow, 0.0F);
-        const Vec2 offset = half - Vec2{radius, radius} + arc[index] * radius;
+        const Vec2 offset = half - Vec2{radius, radius} + (*arc)[index] * radius;
         return rect.Center() + offset * Vec2(left ? -1 : 1, lower ? -1 : 1);
     }
 
 private:
+    /// The points of a quarter circle cut into each number of segments, from the top clockwise: the same few for every
+    /// contour, and worked out once.
+    using Arc = std::array<Vec2, MostSegments + 1>;
+    static const std::array<Arc, MostSegments + 1>& Arcs() {
+        static const std::array<Arc, MostSegments + 1> arcs = [] {
+            std::array<Arc, MostSegments + 1> all{};
+            for (int segments = 1; segments <= MostSegments; ++segments) {
+                for (int i = 0; i <= segments; ++i) {
+                    const float angle = Pi / 2 * static_cast<float>(i) / static_cast<float>(segments);
+                    all[segments][i] = {std::sin(angle), std::cos(angle)};
+                }
+            }
+            return all;
+        }();
+        return arcs;
+    }
+
     Rect rect;
     Corners radii;
     int segments;
-    std::array<Vec2, MostSegments + 1> arc;
+    const Arc* arc;
 };
 
 void Painter::Quad(const Rect& rect, const Brush& brush) {
@@ -144,9 +197,8 @@ void Painter::Stroke(const Rect& rect, Corners corners, float width, Color color
 
 void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color, std::optional<Rounded> hiddenBy) {
     if (rect.IsEmpty() || !Shows(rect.Grown(blur))) return;
-    constexpr std::array falloff{1.0F, 0.87F, 0.5F, 0.13F, 0.0F};
     const float inner = -std::min({blur, rect.Width() / 2, rect.Height() / 2});
-    const float step = (blur - inner) / (falloff.size() - 1);
+    const float step = (blur - inner) / (Falloff.size() - 1);
 
     // A soft edge hides a coarse curve.
     const Contour contour(rect, corners, blur, std::max(Pixel(), blur * 1.5F));
@@ -178,11 +230,14 @@ void Painter::Blur(const Rect& rect, Corners corners, float blur, Color color, s
                 if (hidden(grow)) hole = grow;
             }
         }
-        hole ? Band(contour, *hole, 1, inner, 1, shader) : Interior(contour, inner, shader);
+        // The ring is drawn with the edge; a whole interior, which may be large, in plain colour.
+        if (!hole) Interior(contour, inner, shader);
+        return SoftEdge(contour, hole.value_or(inner), blur, inner, step, shader);
     }
-    for (std::size_t i = 0; i + 1 < falloff.size(); ++i) {
+    // Of the edge, what is hidden lies innermost, a step at a time.
+    for (std::size_t i = 0; i + 1 < Falloff.size(); ++i) {
         const float from = inner + step * static_cast<float>(i);
-        if (!hidden(from + step)) Band(contour, from, falloff[i], from + step, falloff[i + 1], shader);
+        if (!hidden(from + step)) return SoftEdge(contour, from, blur, inner, step, shader);
     }
 }
 
@@ -265,15 +320,47 @@ void Painter::Interior(const Contour& contour, float grow, const Shader& shade) 
 }
 
 void Painter::Band(const Contour& contour, float from, float fromAlpha, float to, float toAlpha, const Shader& shade) {
+    Strip(
+        contour, from, to, [&](Vec2 point) { return shade(point, fromAlpha); },
+        [&](Vec2 point) { return shade(point, toAlpha); }, shade.GetTexture());
+}
+
+template <class Inner, class Outer>
+void Painter::Strip(const Contour& contour, float from, float to, const Inner& inner, const Outer& outer,
+                    const Texture* texture) {
     const int last = contour.Count() - 1;
-    Vertex inner = shade(contour.Point(last, from), fromAlpha);
-    Vertex outer = shade(contour.Point(last, to), toAlpha);
+    Vertex innerCorner = inner(contour.Point(last, from));
+    Vertex outerCorner = outer(contour.Point(last, to));
     for (int i = 0; i <= last; ++i) {
-        const Vertex nextInner = shade(contour.Point(i, from), fromAlpha);
-        const Vertex nextOuter = shade(contour.Point(i, to), toAlpha);
-        Emit({inner, outer, nextOuter, nextInner}, shade.GetTexture());
-        inner = nextInner;
-        outer = nextOuter;
+        const Vertex nextInner = inner(contour.Point(i, from));
+        const Vertex nextOuter = outer(contour.Point(i, to));
+        Emit({innerCorner, outerCorner, nextOuter, nextInner}, texture);
+        innerCorner = nextInner;
+        outerCorner = nextOuter;
+    }
+}
+
+void Painter::SoftEdge(const Contour& contour, float from, float to, float full, float step, const Shader& shade) {
+    // Between two bends, each point of the contour moves in a straight line, and its sides stay as they lie, so one
+    // quad from the inner edge to the outer one, sampled in between, gives each point within it the strength that
+    // the bands of a step each would.
+    std::array<float, 6> cuts{from, to};
+    std::size_t count = 2;
+    for (const float bend : contour.Bends()) {
+        if (bend > from && bend < to) cuts[count++] = bend;
+    }
+    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(count));
+    const auto end = std::unique(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(count));
+    const Texture& texture = falloffTexture->Get();
+    for (auto cut = cuts.begin(); cut + 1 < end; ++cut) {
+        const auto at = [&](float grow) {
+            return [&, uv = FalloffTexture::At((grow - full) / step)](Vec2 point) {
+                Vertex corner = shade(point);
+                corner.uv = uv;
+                return corner;
+            };
+        };
+        Strip(contour, cut[0], cut[1], at(cut[0]), at(cut[1]), &texture);
     }
 }
 

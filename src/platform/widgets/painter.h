@@ -74,6 +74,14 @@ private:
     void Emit(const std::array<Vertex, 4>& quad, const Texture* texture);
     void Interior(const Contour& contour, float grow, const Shader& shader);
     void Band(const Contour& contour, float from, float fromAlpha, float to, float toAlpha, const Shader& shader);
+    /// The band from `from` to `to`, its quads' corners made by `inner` and `outer` from a point of the contour at
+    /// each.
+    template <class Inner, class Outer>
+    void Strip(const Contour& contour, float from, float to, const Inner& inner, const Outer& outer,
+               const Texture* texture);
+    /// A shadow's soft edge from `from` to `to`, drawn from a texture of its fall-off, whose first texels of full
+    /// strength lie up to `full` and whose steps are `step` apart.
+    void SoftEdge(const Contour& contour, float from, float to, float full, float step, const Shader& shader);
 
     DrawList& list;
     const Surface& surface;

@@ -1,6 +1,7 @@
 #include "platform/widgets/stage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "platform/core/runtime.h"
@@ -20,12 +21,11 @@ namespace {
 using Detail::World;
 
 Static<double> fixedTime;
+/// The picture being made; once answered, it changes places with the one shown, so neither is copied.
 Static<DrawList> picture;
 
-/// What the last picture answered was made of, to tell whether a new one would look the same.
-struct Shown {
-    std::vector<Vertex> vertices;
-    std::vector<DrawBatch> batches;
+/// The last picture answered, to tell whether a new one would look the same.
+struct Shown : DrawList {
     std::vector<std::uint64_t> textures;  ///< The serial of each batch's texture, or 0.
     bool forgotten = true;                ///< The next picture is answered whatever it shows.
     std::uint64_t answered = 0;
@@ -73,9 +73,16 @@ void AddDifference(Areas& changed, DrawList& list, std::size_t index, const Show
         AddBatchArea(changed, last.vertices, before);
         return;
     }
+    const auto all = std::span(list.vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
+    const auto allThen = std::span(last.vertices).subspan(before.firstQuad * 4UL, before.quadCount * 4UL);
+    // Most often nothing in the batch moved at all, which is quicker to tell from its bytes, as a vertex has no
+    // padding.
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4);
+    if (all.empty() || std::memcmp(all.data(), allThen.data(), all.size_bytes()) == 0) return;
     for (int quad = 0; quad < batch.quadCount; ++quad) {
-        const auto now = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
-        const auto then = std::span(last.vertices).subspan((before.firstQuad + quad) * 4UL, 4);
+        const auto now = all.subspan(quad * 4UL, 4);
+        const auto then = allThen.subspan(quad * 4UL, 4);
+        if (std::memcmp(now.data(), then.data(), now.size_bytes()) == 0) continue;
         if (std::ranges::equal(now, then, SameVertex)) {
             std::ranges::copy(then, now.begin());
             continue;
@@ -171,19 +178,19 @@ void DropCovered(DrawList& list) {
     }
 }
 
-/// Remembers the picture, unless it is the one already shown: a change that is covered, or undone in the same
-/// frame, draws nothing.
-bool IsNew(DrawList& list) {
+/// Remembers the picture and answers it, unless it is the one already shown: a change that is covered, or undone in
+/// the same frame, draws nothing.
+const DrawList* Answer(DrawList& list) {
     Shown& last = *shown;
     list.changed = Changes(list, last);
-    if (list.changed && list.changed->IsEmpty()) return false;
+    if (list.changed && list.changed->IsEmpty()) return nullptr;
     last.forgotten = false;
-    last.vertices = list.vertices;
-    last.batches = list.batches;
     last.textures.clear();
     for (const DrawBatch& batch : list.batches) last.textures.push_back(SerialOf(batch));
     list.number = ++last.answered;
-    return true;
+    // The one shown before is the buffer for the next.
+    std::swap(static_cast<DrawList&>(last), list);
+    return &last;
 }
 
 // Components that start meanwhile join the back of the list, and wait for the next pass.
@@ -241,7 +248,7 @@ const DrawList* Stage::Draw() {
         RunIsolated([&] { widget.Paint(painter); });
     });
     DropCovered(*picture);
-    return IsNew(*picture) ? &*picture : nullptr;
+    return Answer(*picture);
 }
 
 void Stage::Invalidate() {

@@ -5,6 +5,12 @@
 #include "ui/style.h"
 
 namespace Norvik::inline UI {
+namespace {
+
+/// Of an alpha, which is drawn in steps of 1/255.
+constexpr float HalfALevel = 0.5F / 255;
+
+}  // namespace
 
 Task<> NV_LoadingOverlay::FadeIn(float duration) {
     GiveBack();
@@ -61,7 +67,11 @@ Task<bool> NV_LoadingOverlay::FadeTo(float target, float duration) {
     const float seconds = duration * std::abs(target - from);
 
     while (Time::Real() - start < seconds) {
-        canvasGroup->SetAlpha(Lerp(from, target, static_cast<float>(Time::Real() - start) / seconds));
+        const float alpha = Lerp(from, target, static_cast<float>(Time::Real() - start) / seconds);
+        // Within half a level of its end, the cover looks as it will at the end: one frame more would paint the whole
+        // screen again for no change that shows.
+        if (std::abs(alpha - target) < HalfALevel) break;
+        canvasGroup->SetAlpha(alpha);
         co_await NextFrame();
         if (fade != latestFade) co_return false;
     }

@@ -65,4 +65,69 @@ TEST(PainterTest, AShadowLeftOutUnderItsOpaqueShapeChangesNoPixel) {
     }
 }
 
+/// How far a point lies outside a rounded rectangle; less than naught inside it.
+float Outside(Vec2 point, const Rect& rect, float radius) {
+    const Vec2 half = rect.Size() / 2 - Vec2{radius, radius};
+    const Vec2 from = point - rect.Center();
+    const Vec2 beyond{std::abs(from.x) - half.x, std::abs(from.y) - half.y};
+    return Vec2{std::max(beyond.x, 0.0F), std::max(beyond.y, 0.0F)}.Length() +
+           std::min(std::max(beyond.x, beyond.y), 0.0F) - radius;
+}
+
+// A soft edge keeps its strength at full from `blur` inside the edge and falls off in four equal steps, through 0.87,
+// 0.5 and 0.13 of it, to nothing at `blur` outside, in a straight line within each step: wherever a side runs
+// straight, and inside a square corner, where the edge's inner half has sharp corners and its outer half round ones.
+TEST(PainterTest, AShadowsEdgeFallsOffInStepsOfItsDistanceFromTheEdge) {
+    constexpr std::array falloff{1.0F, 0.87F, 0.5F, 0.13F, 0.0F};
+    constexpr float Strength = 0.6F;
+    OffscreenRenderer renderer;
+    const Rect rect{{-30, -20}, {30, 20}};
+    for (const float radius : {0.0F, 8.0F}) {
+        for (const float degrees : {0.0F, 30.0F}) {
+            for (const float blur : {3.0F, 6.0F}) {
+                for (const bool covered : {false, true}) {
+                    const float angle = degrees * std::numbers::pi_v<float> / 180;
+                    const Vec2 xAxis = Vec2{std::cos(angle), std::sin(angle)} * 1.5F;
+                    const Surface surface{.toWorld = {xAxis, {-xAxis.y, xAxis.x}, ScreenSize / 2 + Vec2{0.3F, 0.1F}},
+                                          .clip = {{}, ScreenSize}};
+                    DrawList list;
+                    Painter painter(list, surface);
+                    painter.Quad({{-200, -200}, {200, 200}}, {Color::Black()});
+                    // Only the ring of the interior that the cover leaves is drawn; the cover itself is not, here.
+                    std::optional<Rounded> hiddenBy;
+                    if (covered) hiddenBy = Rounded{rect.Grown(-blur - 2), radius};
+                    painter.Blur(rect, radius, blur, Color::White(Strength), hiddenBy);
+                    const Bitmap drawn = renderer.Draw(list, ScreenSize);
+
+                    const Affine toLocal = surface.toWorld.Inverse();
+                    int checked = 0;
+                    int off = 0;
+                    for (int y = 0; y < drawn.height; ++y) {
+                        for (int x = 0; x < drawn.width; ++x) {
+                            const Vec2 point = toLocal(Vec2(x + 0.5F, ScreenSize.y - y - 0.5F));
+                            const float distance = Outside(point, rect, radius);
+                            const Vec2 from = point - rect.Center();
+                            const bool beyondACorner = std::abs(from.x) > rect.Width() / 2 - radius &&
+                                                       std::abs(from.y) > rect.Height() / 2 - radius;
+                            // A round corner is drawn in chords, and what the cover hides is left out.
+                            if ((beyondACorner && distance > -blur) || (covered && distance < -blur)) continue;
+                            const float steps = std::clamp((distance + blur) / (2 * blur) * 4, 0.0F, 4.0F);
+                            const auto step = std::min(static_cast<std::size_t>(steps), std::size_t{3});
+                            const float expected =
+                                255 * Strength *
+                                Lerp(falloff[step], falloff[step + 1], steps - static_cast<float>(step));
+                            const float level = static_cast<float>(drawn.pixels[y * drawn.width + x] & 0xFF);
+                            ++checked;
+                            if (std::abs(level - expected) > 2.5F) ++off;
+                        }
+                    }
+                    EXPECT_GT(checked, 2000);
+                    EXPECT_EQ(off, 0) << "radius " << radius << ", " << degrees << " degrees, blur " << blur
+                                      << (covered ? ", covered" : "");
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -90,6 +90,25 @@ TEST_F(WidgetsTest, TheOverlayFadesInRealTime) {
     EXPECT_TRUE(fade.Succeeded());
 }
 
+TEST_F(WidgetsTest, TheOverlayEndsItsFadeWhenWhatIsLeftOfItCannotShow) {
+    Spawn(Template(LoadingOverlayView));
+    NV_LoadingOverlay& overlay = NV_LoadingOverlay::instance();
+    const Task<> in = overlay.FadeIn(0.1F);
+    Wait(0.2);
+    ASSERT_TRUE(in.Succeeded());
+
+    // Ten frames come a ten-thousandth of a second before the end, when the cover has 0.06% of its alpha left.
+    constexpr float Frames = 10;
+    const Task<> out = overlay.FadeOut(Frames / 60 + 1e-4F);
+    Wait((Frames - 1) / 60);
+    EXPECT_TRUE(out.IsRunning());
+    EXPECT_GT(overlay.canvasGroup->Alpha(), 0.05F);
+    Wait(1.0 / 60);
+    EXPECT_TRUE(out.Succeeded());
+    EXPECT_EQ(overlay.canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(overlay.GetObject().IsActiveSelf());
+}
+
 TEST_F(WidgetsTest, TheOverlayLetsTapsThroughOnlyOnceItFadesOut) {
     int taps = 0;
     Spawn(page, PrimaryButton("Behind", "Play").Width(200)).Get<Button>()->onClick.Add(*this, [&] { ++taps; });
