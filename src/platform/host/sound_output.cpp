@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -157,8 +158,9 @@ void WakeTheApp(int = 0) {
 /// the mixer's device. It plays one tune at a time, or none, and keeps playing tunes of that format.
 class MusicDevice {
 public:
-    /// Throws when the sound system has no room for a second device, as SDL's dummy device has not.
-    explicit MusicDevice(const WaveFormat& format) : format(format) {
+    /// Answers none where the sound system has no room for a second device, as SDL's dummy device has not.
+    static std::unique_ptr<MusicDevice> Open(const WaveFormat& format) {
+        auto opened = std::unique_ptr<MusicDevice>(new MusicDevice(format));
         SDL_AudioSpec wanted{};
         wanted.freq = format.rate;
         wanted.format = format.bytesPerSample == 1 ? AUDIO_U8 : AUDIO_S16LSB;
@@ -166,17 +168,19 @@ public:
         wanted.samples = static_cast<Uint16>(
             std::bit_floor(static_cast<unsigned>(std::clamp(format.rate * MusicBufferSeconds, 256.0, 16384.0))));
         wanted.callback = Fill;
-        wanted.userdata = this;
+        wanted.userdata = opened.get();
         SDL_AudioSpec given{};
         // Where the system cannot take these samples, SDL converts them.
-        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);
-        if (id == 0) ThrowSdlError("No device for the music");
-        device.emplace(id);
-        device->SetStopped(true);
+        opened->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);
+        if (opened->id == 0) return nullptr;
+        opened->device.emplace(opened->id);
+        opened->device->SetStopped(true);
+        return opened;
     }
     MusicDevice(const MusicDevice&) = delete;
     MusicDevice& operator=(const MusicDevice&) = delete;
     ~MusicDevice() {
+        if (id == 0) return;
         device.reset();
         SDL_CloseAudioDevice(id);
     }
@@ -194,6 +198,8 @@ public:
     }
 
 private:
+    explicit MusicDevice(const WaveFormat& format) : format(format) {}
+
     static void SDLCALL Fill(void* self, Uint8* into, int bytes) {
         auto& device = *static_cast<MusicDevice*>(self);
         if (!device.tune) {
@@ -400,14 +406,11 @@ private:
 
     /// Keeps the device open for the next tune of the same format.
     MusicDevice* MusicDeviceFor(const WaveFormat& format) {
-        if (musicDevice && musicDevice->Plays(format)) return &*musicDevice;
-        musicDevice.reset();
-        try {
-            musicDevice.emplace(format);
-        } catch (const std::exception&) {
-            // The mixer plays it then.
+        if (!musicDevice || !musicDevice->Plays(format)) {
+            musicDevice.reset();
+            musicDevice = MusicDevice::Open(format);
         }
-        return musicDevice ? &*musicDevice : nullptr;
+        return musicDevice.get();
     }
 
     /// Stops each device once no voice on it sounds: none is playing, or each that is has been paused.
@@ -435,7 +438,7 @@ private:
 
     SdlSubsystem audio{SDL_INIT_AUDIO};
     std::optional<Device> device;
-    std::optional<MusicDevice> musicDevice;
+    std::unique_ptr<MusicDevice> musicDevice;
     std::map<std::weak_ptr<const SoundClip>, std::shared_ptr<Mix_Chunk>, std::owner_less<>> kept;
     std::array<bool, ChannelCount> channelTaken{};
     const MusicVoice* music = nullptr;
