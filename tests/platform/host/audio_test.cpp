@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/dispatcher.h"
@@ -105,9 +106,18 @@ TEST_F(AudioTest, TheVolumesOfOneShotPlayerAndGroupMultiply) {
     EXPECT_THAT(volumes, testing::ElementsAre(0.125F, 0));
 }
 
-TEST_F(AudioTest, ADevicePlaysEffectsAndMusicToTheirEndAndSurvivesADamagedClip) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Audio::UseDevice();
+/// On a sound system with room for one device, where the mixer plays the music too, and on one with room for more,
+/// where the music has a device of its own.
+class AudioDeviceTest : public AudioTest, public testing::WithParamInterface<const char*> {
+protected:
+    AudioDeviceTest() {
+        setenv("SDL_AUDIODRIVER", GetParam(), 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        Audio::UseDevice();
+    }
+};
+
+TEST_P(AudioDeviceTest, PlaysEffectsAndMusicToTheirEndAndSurvivesADamagedClip) {
     const SoundClipPtr effect = Clip(1, Silence(400));
     player.PlayOneShot(effect);
     player.PlayOneShot(effect);
@@ -129,9 +139,7 @@ bool Eventually(Condition condition) {
     return condition();
 }
 
-TEST_F(AudioTest, TheDeviceStopsWhileNothingSoundsAndPlaysASoundStartedThen) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Audio::UseDevice();
+TEST_P(AudioDeviceTest, StopsWhileNothingSoundsAndPlaysASoundStartedThen) {
     Dispatcher::SetWaker([] { woken = true; });
     const SoundClipPtr effect = Clip(0.05, Silence(400));
     for (int round = 0; round < 2; ++round) {
@@ -158,9 +166,7 @@ TEST_F(AudioTest, TheDeviceStopsWhileNothingSoundsAndPlaysASoundStartedThen) {
     EXPECT_FALSE(Audio::IsDevicePlaying());
 }
 
-TEST_F(AudioTest, ALongTuneStreamsFromItsFileLoopsAndGivesWayToTheNext) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Audio::UseDevice();
+TEST_P(AudioDeviceTest, ALongTuneStreamsFromItsFileLoopsAndGivesWayToTheNext) {
     StreamCounts first;
     StreamCounts second;
     player.SetLoop(true);
@@ -178,5 +184,47 @@ TEST_F(AudioTest, ALongTuneStreamsFromItsFileLoopsAndGivesWayToTheNext) {
     EXPECT_EQ(second.open, 0);
     EXPECT_EQ(reads, 0);
 }
+
+/// Whether SDL's device of that number plays, rather than being paused or closed.
+bool Plays(SDL_AudioDeviceID device) {
+    return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING;
+}
+
+TEST_P(AudioDeviceTest, TheMusicHasADeviceOfItsOwnWhereThereIsRoomAndEachStopsInSilence) {
+    // The mixer opens the first device, and the music the next where it can.
+    constexpr SDL_AudioDeviceID Mixer = 2;
+    const bool roomForTwo = GetParam() != std::string_view("dummy");
+    const SDL_AudioDeviceID music = roomForTwo ? Mixer + 1 : Mixer;
+    player.SetClip(Clip(60, Silence(400)));
+    player.SetLoop(true);
+    player.Play();
+    EXPECT_TRUE(Plays(music));
+    EXPECT_EQ(Plays(Mixer), !roomForTwo);
+
+    AudioPlayer& effects = canvas->Add<AudioPlayer>();
+    effects.PlayOneShot(Clip(0.05, Silence(400)));
+    EXPECT_TRUE(Plays(Mixer));
+    EXPECT_TRUE(Eventually([&] { return !effects.IsPlaying(); }));
+    Step();
+    EXPECT_EQ(Plays(Mixer), !roomForTwo);
+    EXPECT_TRUE(Plays(music));
+
+    player.Pause();
+    EXPECT_FALSE(Plays(music));
+    EXPECT_FALSE(Audio::IsDevicePlaying());
+    player.UnPause();
+    EXPECT_TRUE(Plays(music));
+
+    // The next tune of the same samples plays on the same device, which stops once it has played to its end.
+    player.SetLoop(false);
+    player.Play();
+    EXPECT_TRUE(Plays(music));
+    EXPECT_TRUE(Eventually([&] { return !player.IsPlaying(); }));
+    Step();
+    EXPECT_FALSE(Plays(music));
+    EXPECT_FALSE(Audio::IsDevicePlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest, testing::Values("dummy", "disk"));
 
 }  // namespace
