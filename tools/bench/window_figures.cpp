@@ -56,7 +56,10 @@ double Median(const std::vector<Figures>& runs, const std::string& name) {
 }
 
 void MeasureWindows() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // SDL's disk device, written to nowhere, keeps time as a sound card does and, like a sound server, takes more than
+    // one device, as the music's own does; SDL's dummy device takes one only.
+    setenv("SDL_AUDIODRIVER", "disk", 0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
     setenv("LC_ALL", "C", 1);  // a country might be one that asks for consent first
 
     const Figures table = Run({"bench-game-window", "table"});
