@@ -390,7 +390,14 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
     FindCovers(list, screenSize, toWindow);
     const Rect screen{{}, screenSize};
     const auto drawWithin = [&](const SDL_Rect* area) {
-        for (const DrawBatch& batch : list.batches) {
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+            const DrawBatch& batch = list.batches[index];
+            // None of its quads would reach the part.
+            const PixelBox& bounds = batchBoxes[index];
+            if (area && (bounds.right <= area->x || bounds.left >= area->x + area->w || bounds.bottom <= area->y ||
+                         bounds.top >= area->y + area->h)) {
+                continue;
+            }
             const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection(screen)));
             if (batch.quadCount == 0 || !batch.clip.Overlaps(screen) || SDL_RectEmpty(&clip)) continue;
             SDL_Rect redrawn = clip;
@@ -540,6 +547,18 @@ void Renderer::PlaceVertices(const DrawList& list, const Affine& toWindow) {
             most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
         }
         boxes[quad] = {FloorOf(least.x), FloorOf(least.y), CeilOf(most.x), CeilOf(most.y)};
+    }
+    batchBoxes.clear();
+    for (const DrawBatch& batch : list.batches) {
+        PixelBox bounds{};
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const PixelBox& box = boxes[quad];
+            bounds = quad == batch.firstQuad
+                         ? box
+                         : PixelBox{std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                                    std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
+        }
+        batchBoxes.push_back(bounds);
     }
 }
 

@@ -76,10 +76,11 @@ private:
     bool painting = false;
     PixelRows pixels;  ///< The window's, while `painting`, as of the last picture.
     bool trimming;
-    std::vector<Vertex> vertices;  ///< In window pixels from the upper left corner.
-    std::vector<PixelBox> boxes;   ///< Of each quad.
-    std::vector<Cover> covers;     ///< In the order drawn.
-    std::vector<int> indices;      ///< Of the quads drawn of one batch, six for each.
+    std::vector<Vertex> vertices;      ///< In window pixels from the upper left corner.
+    std::vector<PixelBox> boxes;       ///< Of each quad.
+    std::vector<PixelBox> batchBoxes;  ///< Of each batch's quads, to pass over a batch that lies apart from a part.
+    std::vector<Cover> covers;         ///< In the order drawn.
+    std::vector<int> indices;          ///< Of the quads drawn of one batch, six for each.
     /// Those of one batch that reach what is drawn, each with the pixels where it does.
     std::vector<std::pair<int, PixelBox>> drawnQuads;
     std::vector<SDL_Rect> pieces;  ///< Of a quad, where its picture is not clear.

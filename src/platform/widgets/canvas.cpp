@@ -1,7 +1,6 @@
 #include "platform/widgets/canvas.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "platform/core/static.h"
 #include "platform/scene/screen.h"
@@ -38,8 +37,8 @@ const Canvas* Enter(const Object& object, Surface& surface) {
     for (const auto& component : object.Components()) {
         const Widget* widget = component->AsWidget();
         if (!widget) continue;
-        if (typeid(*widget) == typeid(Canvas)) {
-            canvas = static_cast<const Canvas*>(widget);
+        if (const Canvas* own = widget->AsCanvas()) {
+            canvas = own;
             if (canvas->OverridesSorting()) surface.clip = Screen::Bounds();
         } else if (widget->IsEnabled()) {
             widget->Modify(surface);

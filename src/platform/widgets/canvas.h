@@ -24,6 +24,8 @@ public:
     float ScaleFactor() const;
     void SetScaleFactor(float value);
 
+    const Canvas* AsCanvas() const override { return this; }
+
     bool IsOutermost() const { return !Enclosing(); }
     /// The sorting order of the layer that `object` is drawn in.
     static int SortingOrderOf(const Object& object);

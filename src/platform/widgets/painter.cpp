@@ -303,7 +303,7 @@ void Painter::Emit(const std::array<Vertex, 4>& quad, const Texture* texture) {
         list.batches.push_back({texture, surface.clip, static_cast<int>(list.vertices.size() / 4), 0});
     }
     ++list.batches.back().quadCount;
-    list.vertices.insert(list.vertices.end(), quad.begin(), quad.end());
+    for (const Vertex& corner : quad) list.vertices.push_back(corner);
 }
 
 void Painter::Interior(const Contour& contour, float grow, const Shader& shade) {

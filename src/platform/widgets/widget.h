@@ -7,6 +7,7 @@
 
 inline namespace Platform {
 
+class Canvas;
 class Painter;
 
 /// Where and how an object appears, as handed down from its canvas.
@@ -24,6 +25,8 @@ struct Surface {
 class Widget : public Component {
 public:
     Widget* AsWidget() final { return this; }
+    /// Asked of every widget on the way down the tree each frame, which a comparison of types would make slow.
+    virtual const Canvas* AsCanvas() const { return nullptr; }
 
     /// A finger on this object stops here, and its events go to the nearest handler at or above the object.
     bool TakesTaps() const { return takesTaps; }
