@@ -584,9 +584,8 @@ void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture,
         static_cast<int>(std::max<std::int64_t>(clip.top, -FloorDivide(Subpixels / 2 - least, Subpixels)));
     const auto endRow =
         static_cast<int>(std::min<std::int64_t>(clip.bottom, FloorDivide(most - Subpixels / 2, Subpixels) + 1));
+    // A triangle that reaches no row of the clip paints nothing there, nor does one wholly left or right of it.
     if (firstRow >= endRow) return;
-
-    // Nor one that lies wholly left or right of the clip.
     const std::int64_t leftmost = std::min({at[0][0], at[1][0], at[2][0]});
     const std::int64_t rightmost = std::max({at[0][0], at[1][0], at[2][0]});
     if (-FloorDivide(Subpixels / 2 - leftmost, Subpixels) >= clip.right ||
