@@ -27,7 +27,8 @@ struct Clocks {
 /// Makes the pixels of every picture and label that is shown for the first time, as a renderer would.
 void PaintNewTextures(const DrawList& list) {
     for (const DrawBatch& batch : list.batches) {
-        if (!batch.texture || batch.texture->upload) continue;
+        if (batch.texture && batch.texture->Drawing()) PaintNewTextures(*batch.texture->Drawing());
+        if (!batch.texture || batch.texture->Drawing() || batch.texture->upload) continue;
         batch.texture->Paint();
         batch.texture->upload = std::make_unique<Texture::Upload>();
     }

@@ -24,7 +24,8 @@ struct DrawBatch {
 };
 
 /// One frame's picture, back to front: all that the widgets tell the renderer. It borrows its textures, and is valid
-/// until the scene next changes.
+/// until the scene next changes. The shapes of a picture of shapes (`Texture::Drawing`) are a list of this kind too,
+/// which counts its own versions.
 struct DrawList {
     std::vector<Vertex> vertices;  ///< Four for each quad, in order around it.
     std::vector<DrawBatch> batches;

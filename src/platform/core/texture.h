@@ -12,6 +12,8 @@
 
 inline namespace Platform {
 
+struct DrawList;
+
 /// Pixels as 0xAARRGGBB with premultiplied alpha, in rows from the top.
 struct Bitmap {
     int width = 0;
@@ -32,11 +34,23 @@ public:
     Texture(int width, int height, std::function<Bitmap()> paint)
         : width(width), height(height), paint(std::move(paint)) {}
 
+    /// A picture of shapes, such as a fading group's: the renderer draws `drawing`, placed in screen pixels, into a
+    /// texture of the pixels that the quad showing it covers, in place of painting a bitmap. `drawing` must outlive
+    /// the texture.
+    Texture(int width, int height, const DrawList& drawing) : width(width), height(height), drawing(&drawing) {}
+
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Not for a picture of shapes.
     Bitmap Paint() const { return paint(); }
-    /// Tells this texture from any other of the run, even one made later at the same address.
+    /// Tells this texture from any other of the run, even one made later at the same address, and a picture of shapes
+    /// from what it showed before they changed.
     std::uint64_t Serial() const { return serial; }
+
+    /// The shapes of a picture of shapes; else none.
+    const DrawList* Drawing() const { return drawing; }
+    /// For a picture of shapes whose shapes changed: it then differs from what it showed.
+    void Redrawn() { serial = NextSerial(); }
 
     mutable std::unique_ptr<Upload> upload;
     /// Whether every pixel is opaque, once the renderer has painted it: then it hides whatever lies behind it.
@@ -46,6 +60,7 @@ private:
     int width;
     int height;
     std::function<Bitmap()> paint;
+    const DrawList* drawing = nullptr;
     std::uint64_t serial = NextSerial();
 
     /// Only ever counts up, so it need not be reset with the app.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -281,6 +283,10 @@ struct Renderer::Copies {
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
     std::int64_t lastFrame = 0;
     bool failed = false;
+    /// Of a picture of shapes, whose render target is the unfiltered copy: the version of the shapes it holds, and the
+    /// pixels of the window it was drawn for.
+    std::uint64_t drawn = 0;
+    SDL_Rect drawnAt{};
 };
 
 struct Renderer::Attachment : Texture::Upload {
@@ -343,6 +349,7 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     const Affine toWindow{{scale, 0}, {0, -scale}, {picture.min.x, picture.max.y}};
     PlaceVertices(list, toWindow);
     ++frame;
+    if (!DrawShapePictures(list, screenSize, toWindow)) return Draw(Flattened(list), screenSize);
 
     const Rect window{{}, output};
     std::optional<Areas> changed;
@@ -586,7 +593,14 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const Bitmap* painted = nullptr;
     const Coverage* coverage = nullptr;
     bool filtered = true;
-    if (batch.texture) {
+    if (const bool shapes = batch.texture && batch.texture->Drawing(); shapes) {
+        // Drawn for the pixels it lies on, a texel on each, before the frame's batches.
+        Copies& copies = CopiesOf(*batch.texture);
+        texture = copies.byReduction[UnfilteredCopy].get();
+        painted = &copies.painted[UnfilteredCopy];
+        if (painting ? painted->width == 0 : !texture) return;
+        filtered = false;
+    } else if (batch.texture) {
         // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
         const int reduction = ReductionFor(*batch.texture, corners);
         const int copy = reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction;
@@ -692,6 +706,215 @@ Vec2 Renderer::OutputSize() const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     return Vec2(width, height);
+}
+
+namespace {
+
+/// The whole pixels that a quad which shows a picture of shapes covers, rounded outwards, from its placed corners.
+SDL_Rect PixelsOfPicture(std::span<const Vertex> corners) {
+    constexpr float Slack = 1.0F / 64;
+    Vec2 least = corners.front().position;
+    Vec2 most = least;
+    for (const Vertex& corner : corners) {
+        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+    }
+    const int left = static_cast<int>(std::floor(least.x + Slack));
+    const int top = static_cast<int>(std::floor(least.y + Slack));
+    const int right = static_cast<int>(std::ceil(most.x - Slack));
+    const int bottom = static_cast<int>(std::ceil(most.y - Slack));
+    return {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+}
+
+bool operator==(const SDL_Rect& one, const SDL_Rect& other) {
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
+}
+
+std::uint8_t Faded(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+/// An OpenGL renderer of SDL draws into a texture through a framebuffer that it keeps for each size of texture, and
+/// leaves the texture attached there: a texture destroyed meanwhile keeps its pixels until another of that size is
+/// drawn into. This detaches the texture from the framebuffer `framebuffer` (none, for another renderer) once SDL has
+/// drawn into it; SDL attaches it again each time it draws into it.
+class Framebuffers {
+public:
+    explicit Framebuffers(SDL_Renderer& renderer) {
+        SDL_RendererInfo info{};
+        const bool gl = SDL_GetRendererInfo(&renderer, &info) == 0 &&
+                        (std::string_view(info.name) == "opengl" || std::string_view(info.name) == "opengles2");
+        if (!gl) return;
+        getInteger = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        bind = reinterpret_cast<Bind>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    }
+
+    /// The framebuffer that SDL draws into now.
+    int Current() const {
+        int framebuffer = 0;
+        if (getInteger && bind && attach) getInteger(FramebufferBinding, &framebuffer);
+        return framebuffer;
+    }
+
+    void Detach(int framebuffer) const {
+        if (framebuffer == 0) return;
+        const int drawing = Current();
+        bind(FramebufferTarget, framebuffer);
+        attach(FramebufferTarget, ColorAttachment, Texture2D, 0, 0);
+        bind(FramebufferTarget, drawing);
+    }
+
+private:
+    static constexpr unsigned FramebufferTarget = 0x8D40;
+    static constexpr unsigned FramebufferBinding = 0x8CA6;
+    static constexpr unsigned ColorAttachment = 0x8CE0;
+    static constexpr unsigned Texture2D = 0x0DE1;
+    using GetInteger = void (*)(unsigned, int*);
+    using Bind = void (*)(unsigned, unsigned);
+    using Attach = void (*)(unsigned, unsigned, unsigned, unsigned, int);
+    GetInteger getInteger = nullptr;
+    Bind bind = nullptr;
+    Attach attach = nullptr;
+};
+
+}  // namespace
+
+bool Renderer::DrawShapePictures(const DrawList& list, Vec2 screenSize, const Affine& toWindow) {
+    const auto showsPicture = [](const DrawBatch& batch) {
+        return batch.texture && batch.texture->Drawing() && batch.quadCount > 0;
+    };
+    if (std::ranges::none_of(list.batches, showsPicture)) return true;
+    if (!painting && (!premultiplied || !SDL_RenderTargetSupported(renderer.get()))) return false;
+
+    // A texel on each pixel, as the stage places the quad on whole pixels of the screen.
+    std::vector<std::pair<const DrawBatch*, SDL_Rect>> pictures;
+    for (const DrawBatch& batch : list.batches) {
+        if (showsPicture(batch))
+            pictures.emplace_back(&batch, PixelsOfPicture(std::span(vertices).subspan(batch.firstQuad * 4UL, 4)));
+    }
+    bool drew = false;
+    for (const auto& [batch, at] : pictures) {
+        Copies& copies = CopiesOf(*batch->texture);
+        const DrawList& shapes = *batch->texture->Drawing();
+        // Seen through the picture, though not drawn.
+        for (const DrawBatch& shape : shapes.batches) {
+            if (shape.texture) CopiesOf(*shape.texture).lastFrame = frame;
+        }
+        const bool held =
+            painting ? copies.painted[UnfilteredCopy].width > 0 : copies.byReduction[UnfilteredCopy] != nullptr;
+        if (held && copies.drawn == shapes.number && copies.drawnAt == at) continue;
+        drew = true;
+        if (!DrawShapePicture(*batch->texture, at, screenSize, toWindow)) return false;
+    }
+    if (drew) PlaceVertices(list, toWindow);
+    for (const auto& [batch, at] : pictures) {
+        const int quad = batch->firstQuad;
+        const auto corners = std::span(vertices).subspan(quad * 4UL, 4);
+        const Vec2 center = (corners[0].position + corners[2].position) / 2;
+        for (Vertex& corner : corners) {
+            corner.position = {static_cast<float>(corner.position.x < center.x ? at.x : at.x + at.w),
+                               static_cast<float>(corner.position.y < center.y ? at.y : at.y + at.h)};
+        }
+        boxes[quad] = {at.x, at.y, at.x + at.w, at.y + at.h};
+    }
+    return true;
+}
+
+bool Renderer::DrawShapePicture(const Texture& picture, const SDL_Rect& at, Vec2 screenSize, const Affine& toWindow) {
+    Copies& copies = CopiesOf(picture);
+    const DrawList& shapes = *picture.Drawing();
+    SdlPtr<SDL_Texture>& target = copies.byReduction[UnfilteredCopy];
+    Bitmap& painted = copies.painted[UnfilteredCopy];
+    int width = 0;
+    int height = 0;
+    if (painting) {
+        if (painted.width != at.w || painted.height != at.h) {
+            painted = Bitmap{at.w, at.h};
+            painted.pixels.resize(static_cast<std::size_t>(at.w) * at.h);
+            copies.drawn = 0;
+        }
+    } else if (!target || SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height) != 0 || width != at.w ||
+               height != at.h) {
+        target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h));
+        if (!target) return false;
+        SDL_SetTextureBlendMode(target.get(), BlendMode(true));
+        SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+        copies.drawn = 0;
+    }
+    const Affine toTarget{toWindow.xAxis, toWindow.yAxis, toWindow.origin - Vec2(at.x, at.y)};
+    const SDL_Rect all{0, 0, at.w, at.h};
+    SDL_Rect only = all;
+    // Only what changed, over the rest of the version before, where the target holds it.
+    if (copies.drawn != 0 && copies.drawn + 1 == shapes.number && shapes.changed && copies.drawnAt == at) {
+        const SDL_Rect changed = WholePixels(PixelsAround(toTarget.Bounds(shapes.changed->Bounds())));
+        if (!SDL_IntersectRect(&changed, &all, &only)) only = {};
+    }
+    copies.drawn = shapes.number;
+    copies.drawnAt = at;
+    if (SDL_RectEmpty(&only)) return true;
+
+    PlaceVertices(shapes, toTarget);
+    FindCovers(shapes, screenSize, toTarget);
+    const auto drawShapes = [&] {
+        for (const DrawBatch& batch : shapes.batches) {
+            const SDL_Rect clip = WholePixels(toTarget.Bounds(batch.clip.Intersection({{}, screenSize})));
+            SDL_Rect redrawn;
+            if (batch.quadCount == 0 || !batch.clip.Overlaps({{}, screenSize}) ||
+                !SDL_IntersectRect(&clip, &only, &redrawn)) {
+                continue;
+            }
+            DrawQuads(batch, redrawn);
+        }
+    };
+    if (painting) {
+        // Painted as the window's pixels are, from clear; the window's are kept aside meanwhile.
+        const PixelRows window = std::exchange(pixels, PixelRows{painted.pixels.data(), at.w, at.h, at.w});
+        Raster::Fill(pixels, BoxOf(only), 0);
+        drawShapes();
+        pixels = window;
+        return true;
+    }
+    const Framebuffers framebuffers(*renderer);
+    SDL_SetRenderTarget(renderer.get(), target.get());
+    const int framebuffer = framebuffers.Current();
+    SDL_RenderSetClipRect(renderer.get(), &only);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer.get(), &only);
+    drawShapes();
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    framebuffers.Detach(framebuffer);
+    return true;
+}
+
+const DrawList& Renderer::Flattened(const DrawList& list) {
+    flattened.vertices.clear();
+    flattened.batches.clear();
+    flattened.number = list.number;
+    flattened.changed = list.changed;
+    for (const DrawBatch& batch : list.batches) {
+        const DrawList* shapes = batch.texture ? batch.texture->Drawing() : nullptr;
+        const auto corners = std::span(list.vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
+        if (!shapes) {
+            flattened.batches.push_back(
+                {batch.texture, batch.clip, static_cast<int>(flattened.vertices.size() / 4), batch.quadCount});
+            flattened.vertices.insert(flattened.vertices.end(), corners.begin(), corners.end());
+            continue;
+        }
+        if (batch.quadCount == 0) continue;
+        const std::uint8_t alpha = corners.front().a;
+        for (const DrawBatch& shape : shapes->batches) {
+            flattened.batches.push_back({shape.texture, shape.clip.Intersection(batch.clip),
+                                         static_cast<int>(flattened.vertices.size() / 4), shape.quadCount});
+            for (Vertex corner : std::span(shapes->vertices).subspan(shape.firstQuad * 4UL, shape.quadCount * 4UL)) {
+                for (std::uint8_t* channel : {&corner.r, &corner.g, &corner.b, &corner.a})
+                    *channel = Faded(*channel, alpha);
+                flattened.vertices.push_back(corner);
+            }
+        }
+    }
+    return flattened;
 }
 
 }  // namespace Platform

@@ -63,6 +63,19 @@ private:
     /// Those of the batch's quads that reach `area` and that no later cover hides.
     void DrawQuads(const DrawBatch& batch, const SDL_Rect& area);
     Copies& CopiesOf(const Texture& texture);
+
+    // Pictures of shapes, as of fading groups.
+
+    /// Draws those that the list shows and that this renderer does not hold as they are now, and puts the quads that
+    /// show them on their pixels, in the placed vertices. Answers false if it cannot draw them, with no render targets
+    /// or where it blends straight alpha.
+    bool DrawShapePictures(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
+    /// Into its render target, or its pixels in memory while `painting`, of the pixels `at` of the window; false if it
+    /// cannot.
+    bool DrawShapePicture(const Texture& picture, const SDL_Rect& at, Vec2 screenSize, const Affine& toWindow);
+    /// The list with the shapes of each picture of shapes in place of its quad, faded by the quad's alpha.
+    const DrawList& Flattened(const DrawList& list);
+
     /// A halved copy, or the unfiltered one, on the graphics card or in memory, made when first needed; none where it
     /// cannot be made.
     bool Prepare(const Texture& texture, int copyIndex);
@@ -84,6 +97,7 @@ private:
     /// Those of one batch that reach what is drawn, each with the pixels where it does.
     std::vector<std::pair<int, PixelBox>> drawnQuads;
     std::vector<SDL_Rect> pieces;  ///< Of a quad, where its picture is not clear.
+    DrawList flattened;
     std::vector<std::weak_ptr<Copies>> largeTextures;
     std::int64_t frame = 0;
     /// A copy of the picture, which lets a frame redraw only what changed, and the number of the picture it holds.

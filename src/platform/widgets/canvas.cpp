@@ -29,22 +29,29 @@ bool ComesEarlierInScene(const Object* a, const Object* b) {
     return a->SiblingIndex() < b->SiblingIndex();
 }
 
-/// Turns the parent's surface into the object's; answers the canvas that the object carries, if any.
-const Canvas* Enter(const Object& object, Surface& surface) {
+/// What an object carries that changes how the walk goes on below it.
+struct Entered {
     const Canvas* canvas = nullptr;
+    const AlphaGroup* group = nullptr;  ///< The first enabled one.
+};
+
+/// Turns the parent's surface into the object's.
+Entered Enter(const Object& object, Surface& surface) {
+    Entered entered;
     surface.toWorld = surface.toWorld * object.ToParent();
     surface.rect = object.LocalRect();
     for (const auto& component : object.Components()) {
         const Widget* widget = component->AsWidget();
         if (!widget) continue;
         if (const Canvas* own = widget->AsCanvas()) {
-            canvas = own;
-            if (canvas->OverridesSorting()) surface.clip = Screen::Bounds();
+            entered.canvas = own;
+            if (entered.canvas->OverridesSorting()) surface.clip = Screen::Bounds();
         } else if (widget->IsEnabled()) {
             widget->Modify(surface);
+            if (!entered.group) entered.group = widget->AsAlphaGroup();
         }
     }
-    return canvas;
+    return entered;
 }
 
 Surface Inherit(const Object& object) {
@@ -53,10 +60,23 @@ Surface Inherit(const Object& object) {
     return surface;
 }
 
-void WalkTree(const Object& object, const Surface& surface, Canvas::Purpose purpose, const Canvas::Visitor& visit) {
+bool IsFading(const AlphaGroup& group) {
+    return group.Alpha() > 0 && group.Alpha() < 1;
+}
+
+/// `groups` is none for hit tests, and within a group painted apart.
+void WalkTree(const Object& object, const Surface& surface, const AlphaGroup* group, Canvas::Purpose purpose,
+              const Canvas::Visitor& visit, const Canvas::Groups* groups) {
     const bool matters = purpose == Canvas::Purpose::Draw ? surface.alpha > 0 : surface.blocksTouches;
     if (!matters || surface.clip.IsEmpty()) return;
 
+    if (groups && group && IsFading(*group) && groups->begins(*group, surface)) {
+        Surface apart = surface;
+        apart.alpha = 1;
+        WalkTree(object, apart, nullptr, purpose, visit, nullptr);
+        groups->ends();
+        return;
+    }
     for (const auto& component : object.Components()) {
         if (Widget* widget = component->AsWidget(); widget && widget->IsEnabled()) visit(*widget, surface);
     }
@@ -64,8 +84,10 @@ void WalkTree(const Object& object, const Surface& surface, Canvas::Purpose purp
         const Object& child = object.Child(i);
         if (!child.IsActive()) continue;
         Surface inner = surface;
-        const Canvas* canvas = Enter(child, inner);
-        if (!canvas || (canvas->IsEnabled() && !canvas->OverridesSorting())) WalkTree(child, inner, purpose, visit);
+        const Entered entered = Enter(child, inner);
+        if (!entered.canvas || (entered.canvas->IsEnabled() && !entered.canvas->OverridesSorting())) {
+            WalkTree(child, inner, entered.group, purpose, visit, groups);
+        }
     }
 }
 
@@ -87,7 +109,7 @@ int Canvas::SortingOrderOf(const Object& object) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
-void Canvas::Walk(Purpose purpose, const Visitor& visit) {
+void Canvas::Walk(Purpose purpose, const Visitor& visit, const Groups* groups) {
     layers->clear();
     for (const Ref<Canvas>& canvas : *runningCanvases) {
         if (canvas && canvas->IsLayer()) layers->push_back(canvas.Get());
@@ -96,8 +118,13 @@ void Canvas::Walk(Purpose purpose, const Visitor& visit) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return ComesEarlierInScene(&a->GetObject(), &b->GetObject());
     });
+    if (purpose != Purpose::Draw) groups = nullptr;
     for (const Canvas* layer : *layers) {
-        if (const auto surface = SurfaceOf(layer->GetObject())) WalkTree(layer->GetObject(), *surface, purpose, visit);
+        const Object& object = layer->GetObject();
+        const auto surface = SurfaceOf(object);
+        if (!surface) continue;
+        Surface own = *surface;  // entered once more only to find its group
+        WalkTree(object, *surface, Enter(object, own).group, purpose, visit, groups);
     }
 }
 

@@ -33,8 +33,17 @@ public:
     enum class Purpose { Draw, HitTest };
     using Visitor = std::function<void(Widget&, const Surface&)>;
 
+    /// Where a walk for drawing meets a fading group (an `AlphaGroup` whose alpha lies strictly between 0 and 1) that
+    /// lies in no group painted apart, it asks `begins` with the group's surface whether to paint the group apart. If
+    /// so, the widgets below it are visited as if at full opacity, and then `ends` is called. A layer inside the group
+    /// is walked in its own place, faded as ever.
+    struct Groups {
+        std::function<bool(const AlphaGroup&, const Surface&)> begins;
+        std::function<void()> ends;
+    };
+
     /// Visits the enabled widgets of all layers, back to front; for drawing, not those that are faded out.
-    static void Walk(Purpose purpose, const Visitor& visit);
+    static void Walk(Purpose purpose, const Visitor& visit, const Groups* groups = nullptr);
 
     /// The surface of one object; nothing if it is inactive or on no enabled canvas.
     static std::optional<Surface> SurfaceOf(const Object& object);

@@ -193,6 +193,123 @@ const DrawList* Answer(DrawList& list) {
     return &last;
 }
 
+/// A fading group drawn from a picture of its own, which one quad of the frame shows at the group's alpha. While only
+/// the alpha changes, as in a fade, the picture is drawn once; and the group's shapes no longer show through each
+/// other, as a picture that fades would not.
+struct GroupPicture {
+    const AlphaGroup* group = nullptr;  ///< Only to find it again: what it was drawn from decides.
+    Rect bounds;                        ///< Of its shapes, in whole screen pixels.
+    DrawList drawing;                   ///< The shapes it shows, at full opacity.
+    Shown shown;                        ///< The same, to compare with.
+    std::unique_ptr<Texture> texture;
+    bool seen = false;  ///< In the frame being drawn.
+};
+
+/// A smaller group, such as a button that dims while pressed, costs less drawn faded than from a picture.
+constexpr float LeastGroupPixels = 256 * 256;
+
+struct GroupPictures {
+    std::vector<std::unique_ptr<GroupPicture>> pictures;
+    DrawList painting;  ///< The shapes of the group being painted.
+    const AlphaGroup* group = nullptr;
+    Surface surface;  ///< The group's, at its alpha.
+};
+Static<GroupPictures> groups;
+
+/// The whole screen pixels around the shapes, within their clips and the screen.
+Rect WholePixelsAround(const DrawList& list) {
+    Rect around;
+    for (const DrawBatch& batch : list.batches) {
+        for (int quad = 0; quad < batch.quadCount; ++quad) {
+            const auto corners = std::span(list.vertices).subspan((batch.firstQuad + quad) * 4UL, 4);
+            Rect bounds{corners.front().position, corners.front().position};
+            for (const Vertex& corner : corners) {
+                bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+                bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+            }
+            around = around.Union(bounds.Intersection(batch.clip));
+        }
+    }
+    around = around.Intersection({{}, Screen::Size()});
+    if (around.IsEmpty()) return {};
+    return {{std::floor(around.min.x), std::floor(around.min.y)}, {std::ceil(around.max.x), std::ceil(around.max.y)}};
+}
+
+/// Adds the shapes to the frame with their colours times `alpha`.
+void AppendFaded(DrawList& frame, const DrawList& shapes, float alpha) {
+    const auto faded = static_cast<std::uint32_t>(std::clamp(alpha, 0.0F, 1.0F) * 255 + 0.5F);
+    const auto quads = static_cast<int>(frame.vertices.size() / 4);
+    for (DrawBatch batch : shapes.batches) {
+        batch.firstQuad += quads;
+        frame.batches.push_back(batch);
+    }
+    for (Vertex corner : shapes.vertices) {
+        for (std::uint8_t* channel : {&corner.r, &corner.g, &corner.b, &corner.a}) {
+            *channel = static_cast<std::uint8_t>((*channel * faded + 127) / 255);
+        }
+        frame.vertices.push_back(corner);
+    }
+}
+
+bool BeginGroup(const AlphaGroup& group, const Surface& surface) {
+    const Rect area = surface.toWorld.Bounds(surface.rect).Intersection(surface.clip);
+    if (area.IsEmpty() || area.Width() * area.Height() < LeastGroupPixels) return false;
+    groups->group = &group;
+    groups->surface = surface;
+    groups->painting.vertices.clear();
+    groups->painting.batches.clear();
+    return true;
+}
+
+/// Shows the group that was painted in `frame`, from the picture that it had if its shapes are the same.
+void EndGroup(DrawList& frame) {
+    GroupPictures& all = *groups;
+    DrawList& shapes = all.painting;
+    DropCovered(shapes);
+    const Rect bounds = WholePixelsAround(shapes);
+    if (bounds.IsEmpty()) return;
+    // One shape shows through nothing, and faded it costs what the quad of a picture would.
+    if (shapes.vertices.size() <= 4) return AppendFaded(frame, shapes, all.surface.alpha);
+    auto found = std::ranges::find_if(all.pictures, [&](const auto& picture) { return picture->group == all.group; });
+    if (found == all.pictures.end()) {
+        all.pictures.push_back(std::make_unique<GroupPicture>());
+        found = std::prev(all.pictures.end());
+        (*found)->group = all.group;
+    }
+    GroupPicture& picture = **found;
+    picture.seen = true;
+
+    // Compared as the frames are, the shapes that did not move keep the corners that the picture was drawn with.
+    shapes.changed = Changes(shapes, picture.shown);
+    const bool same = shapes.changed && shapes.changed->IsEmpty();
+    if (!picture.texture || bounds != picture.bounds) {
+        picture.bounds = bounds;
+        picture.texture = std::make_unique<Texture>(static_cast<int>(bounds.Width()), static_cast<int>(bounds.Height()),
+                                                    picture.drawing);
+        shapes.changed.reset();
+    } else if (!same) {
+        picture.texture->Redrawn();
+    }
+    if (!same) {
+        picture.drawing.vertices = shapes.vertices;
+        picture.drawing.batches = shapes.batches;
+        picture.drawing.changed = shapes.changed;
+        ++picture.drawing.number;
+        picture.shown.forgotten = false;
+        picture.shown.vertices = std::move(shapes.vertices);
+        picture.shown.batches = std::move(shapes.batches);
+        picture.shown.textures.clear();
+        for (const DrawBatch& batch : picture.drawing.batches) picture.shown.textures.push_back(SerialOf(batch));
+    }
+    const Surface onScreen{.clip = all.surface.clip, .alpha = all.surface.alpha};
+    Painter(frame, onScreen).Quad(bounds, {.top = Color::White(), .texture = picture.texture.get()});
+}
+
+/// Frees the pictures of groups that the frame did not show.
+void EndGroups() {
+    std::erase_if(groups->pictures, [](const auto& picture) { return !std::exchange(picture->seen, false); });
+}
+
 // Components that start meanwhile join the back of the list, and wait for the next pass.
 void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::* wanted) {
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
@@ -243,10 +360,24 @@ const DrawList* Stage::Draw() {
     if (!std::exchange(World::Get().pictureChanged, false)) return nullptr;
     picture->vertices.clear();
     picture->batches.clear();
-    Canvas::Walk(Canvas::Purpose::Draw, [](Widget& widget, const Surface& surface) {
-        Painter painter(*picture, surface);
-        RunIsolated([&] { widget.Paint(painter); });
-    });
+    DrawList* painting = &*picture;
+    const Canvas::Groups fading{[&](const AlphaGroup& group, const Surface& surface) {
+                                    if (!BeginGroup(group, surface)) return false;
+                                    painting = &groups->painting;
+                                    return true;
+                                },
+                                [&] {
+                                    painting = &*picture;
+                                    EndGroup(*picture);
+                                }};
+    Canvas::Walk(
+        Canvas::Purpose::Draw,
+        [&](Widget& widget, const Surface& surface) {
+            Painter painter(*painting, surface);
+            RunIsolated([&] { widget.Paint(painter); });
+        },
+        &fading);
+    EndGroups();
     DropCovered(*picture);
     return Answer(*picture);
 }

@@ -7,6 +7,7 @@
 
 inline namespace Platform {
 
+class AlphaGroup;
 class Canvas;
 class Painter;
 
@@ -27,6 +28,7 @@ public:
     Widget* AsWidget() final { return this; }
     /// Asked of every widget on the way down the tree each frame, which a comparison of types would make slow.
     virtual const Canvas* AsCanvas() const { return nullptr; }
+    virtual const AlphaGroup* AsAlphaGroup() const { return nullptr; }
 
     /// A finger on this object stops here, and its events go to the nearest handler at or above the object.
     bool TakesTaps() const { return takesTaps; }
@@ -79,6 +81,8 @@ private:
 /// Fades an object with all below it, and decides whether they answer to the finger. Even at alpha 0 they do.
 class AlphaGroup final : public Widget {
 public:
+    const AlphaGroup* AsAlphaGroup() const override { return this; }
+
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { Repaint(alpha, value); }
 

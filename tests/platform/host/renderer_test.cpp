@@ -371,6 +371,97 @@ TEST_P(RendererTest, LeavesOutOnlyPixelsThatSampleNothingButClearTexels) {
     }
 }
 
+/// Shapes for a picture: a red and a green square apart, and a blue one over another red one.
+DrawList Shapes() {
+    DrawList shapes;
+    AddQuad(shapes, {{8, 8}, {24, 24}}, 0xFFFF0000);
+    AddQuad(shapes, {{32, 8}, {48, 24}}, 0xFF00FF00);
+    AddQuad(shapes, {{8, 32}, {24, 48}}, 0xFFFF0000);
+    AddQuad(shapes, {{16, 32}, {32, 48}}, 0xFF0000FF);
+    shapes.number = 1;
+    return shapes;
+}
+
+/// Faded as a painter fades a colour: each premultiplied channel times the alpha.
+std::uint32_t Faded(std::uint32_t argb, std::uint8_t alpha) {
+    std::uint32_t faded = 0;
+    for (const int shift : {0, 8, 16, 24}) faded |= ((argb >> shift & 0xFF) * alpha + 127) / 255 << shift;
+    return faded;
+}
+
+TEST_P(RendererTest, APictureOfShapesShowsThemFadedAsOneWhole) {
+    constexpr std::uint8_t Alpha = 102;
+    const DrawList shapes = Shapes();
+    const Texture group(40, 40, shapes);
+    Add(Whole, 0xFFFFFFFF);
+    Add({{8, 8}, {48, 48}}, Faded(0xFFFFFFFF, Alpha), &group);
+    Draw();
+
+    DrawList direct;
+    AddQuad(direct, Whole, 0xFFFFFFFF);
+    for (std::size_t quad = 0; quad < shapes.batches.size(); ++quad) {
+        const Vertex& corner = shapes.vertices[quad * 4];
+        const Rect rect{shapes.vertices[quad * 4].position, shapes.vertices[quad * 4 + 2].position};
+        AddQuad(direct, rect, Faded(0xFF000000U | corner.r << 16 | corner.g << 8 | corner.b, Alpha));
+    }
+    const Bitmap faded = OffscreenRenderer().Draw(direct, ScreenSize);
+    if (std::string_view(GetParam()) == "software") {
+        // It blends only straight alpha, and so draws the shapes faded one by one, as it would without a picture.
+        EXPECT_EQ(group.upload, nullptr);
+        EXPECT_EQ(picture.pixels, faded.pixels);
+        return;
+    }
+    // The same pixels where nothing overlaps; where something does, only the shape in front shows.
+    const Rect overlap{{16, 32}, {24, 48}};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::size_t i = static_cast<std::size_t>(63 - y) * 64 + x;
+            if (overlap.Contains(Vec2(x, y) + Vec2(0.5F, 0.5F))) {
+                EXPECT_THAT(At(x, y), IsAbout(0x9999FF)) << x << ", " << y;
+            } else {
+                EXPECT_EQ(picture.pixels[i], faded.pixels[i]) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_P(RendererTest, APictureOfShapesIsDrawnOnceAndThenWhereItsShapesChange) {
+    if (std::string_view(GetParam()) == "software") GTEST_SKIP() << "it draws the shapes themselves";
+    DrawList shapes = Shapes();
+    const Texture group(40, 40, shapes);
+    const auto frame = [&](std::uint64_t number, std::uint8_t alpha) {
+        list = {};
+        Add(Whole, 0xFF000000);
+        Add({{8, 8}, {48, 48}}, Faded(0xFFFFFFFF, alpha), &group);
+        list.number = number;
+        Draw();
+    };
+    const auto paint = [&](int quad, std::uint32_t argb) {
+        for (Vertex& corner : std::span(shapes.vertices).subspan(quad * 4UL, 4)) {
+            corner.r = static_cast<std::uint8_t>(argb >> 16);
+            corner.g = static_cast<std::uint8_t>(argb >> 8);
+            corner.b = static_cast<std::uint8_t>(argb);
+        }
+    };
+    frame(1, 255);
+    // While its version stays, the picture is not drawn anew, even if its shapes were changed behind its back.
+    paint(0, 0xFFFFFF);
+    paint(1, 0xFFFFFF);
+    frame(2, 128);
+    EXPECT_THAT(At(12, 12), IsAbout(0x800000));
+    // The next version is drawn only where it says that it changed.
+    shapes.number = 2;
+    shapes.changed = Where(std::vector{Rect{{32, 8}, {48, 24}}});
+    frame(3, 255);
+    EXPECT_THAT(At(12, 12), IsAbout(0xFF0000));
+    EXPECT_THAT(At(40, 12), IsAbout(0xFFFFFF));
+    // One that does not follow the version it holds is drawn whole.
+    shapes.number = 4;
+    frame(4, 255);
+    EXPECT_THAT(At(12, 12), IsAbout(0xFFFFFF));
+    EXPECT_EQ(picture.pixels, DrawnAfresh(list));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
 
 /// A window on a real display, where the driver may keep the picture in its back buffer and show only what changed.
@@ -444,6 +535,52 @@ TEST_F(WindowRendererTest, TwoChangesFarApartAreRedrawnAndShownApart) {
     EXPECT_EQ(shown, afresh);
     // Each with a pixel around, in the window's pixels, whose rows count from the top.
     EXPECT_EQ(renderer->RedrawnPixels(), 12 * 10 + 9 * 9);
+}
+
+TEST_F(WindowRendererTest, PaintsAPictureOfShapesOnceAsOneWholeAndThenWhereItsShapesChange) {
+    DrawList shapes = Shapes();
+    const Texture group(40, 40, shapes);
+    const auto frame = [&](std::uint64_t number, std::uint8_t alpha) {
+        list = {};
+        AddQuad(list, Whole, 0xFFFFFFFF);
+        AddQuad(list, {{8, 8}, {48, 48}}, Faded(0xFFFFFFFF, alpha), &group);
+        list.number = number;
+        renderer->Draw(list, ScreenSize);
+        drawn = renderer->ReadPixels();
+    };
+    // From the lower left corner.
+    const auto at = [&](int x, int y) { return drawn.pixels.at(static_cast<std::size_t>(63 - y) * 64 + x); };
+    frame(1, 102);
+    EXPECT_THAT(at(12, 12), IsAbout(0xFF9999));
+    EXPECT_THAT(at(40, 12), IsAbout(0x99FF99));
+    // Where two overlap, only the one in front shows through to the ground.
+    EXPECT_THAT(at(20, 40), IsAbout(0x9999FF));
+    EXPECT_THAT(at(12, 40), IsAbout(0xFF9999));
+    EXPECT_THAT(at(4, 4), IsAbout(0xFFFFFF));
+    EXPECT_THAT(at(28, 16), IsAbout(0xFFFFFF));
+
+    const auto paint = [&](int quad, std::uint32_t argb) {
+        for (Vertex& corner : std::span(shapes.vertices).subspan(quad * 4UL, 4)) {
+            corner.r = static_cast<std::uint8_t>(argb >> 16);
+            corner.g = static_cast<std::uint8_t>(argb >> 8);
+            corner.b = static_cast<std::uint8_t>(argb);
+        }
+    };
+    // While its version stays, the picture is not painted anew, even if its shapes were changed behind its back.
+    paint(0, 0x000000);
+    paint(1, 0x000000);
+    frame(2, 255);
+    EXPECT_THAT(at(12, 12), IsAbout(0xFF0000));
+    // The next version is painted only where it says that it changed.
+    shapes.number = 2;
+    shapes.changed = Where(std::vector{Rect{{32, 8}, {48, 24}}});
+    frame(3, 255);
+    EXPECT_THAT(at(12, 12), IsAbout(0xFF0000));
+    EXPECT_THAT(at(40, 12), IsAbout(0x000000));
+    // One that does not follow the version it holds is painted whole.
+    shapes.number = 4;
+    frame(4, 255);
+    EXPECT_THAT(at(12, 12), IsAbout(0x000000));
 }
 
 }  // namespace

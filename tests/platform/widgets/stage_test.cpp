@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/screen.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "support/stage_test.h"
 
@@ -162,6 +163,112 @@ TEST_F(StageDrawTest, APictureCoversOnlyOnceItIsKnownToBeOpaque) {
     ASSERT_TRUE(drawn);
     ASSERT_EQ(drawn->batches.size(), 1U);
     EXPECT_EQ(drawn->batches[0].texture, felt->texture.get());
+}
+
+/// Tells when the renderer's copy of a texture is freed.
+struct Watched : Texture::Upload {
+    explicit Watched(bool& freed) : freed(freed) {}
+    ~Watched() override { freed = true; }
+    bool& freed;
+};
+
+const DrawBatch* PictureIn(const DrawList& drawn) {
+    const auto found = std::ranges::find_if(
+        drawn.batches, [](const DrawBatch& batch) { return batch.texture && batch.texture->Drawing(); });
+    return found == drawn.batches.end() ? nullptr : &*found;
+}
+
+TEST_F(StageDrawTest, ALargeFadingGroupIsShownFromAPictureOfItsShapesWhichOnlyTheirChangeDrawsAnew) {
+    const auto group = Show(Box(Color::White()).Size(300).Alpha(0.5F).Children(Box(Color::Black()).Size(100)));
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    const DrawBatch* shown = PictureIn(*drawn);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(drawn->batches.size(), 1U);
+    EXPECT_EQ(shown->quadCount, 1);
+    EXPECT_EQ(drawn->vertices[0].a, 128);
+    const Texture& picture = *shown->texture;
+    const Vec2 center = Screen::Size() / 2;
+    EXPECT_EQ(Vec2(picture.Width(), picture.Height()), Vec2(300, 300));
+    EXPECT_EQ(drawn->vertices[0].position, center - Vec2(150, 150));
+    // Its shapes at full opacity, each over the last.
+    const DrawList& shapes = *picture.Drawing();
+    ASSERT_EQ(shapes.vertices.size(), 8U);
+    EXPECT_TRUE(std::ranges::all_of(shapes.vertices, [](const Vertex& corner) { return corner.a == 255; }));
+    const std::uint64_t version = shapes.number;
+    const std::uint64_t serial = picture.Serial();
+
+    // While only the alpha changes, the picture stays, and the frame changes where its quad lies.
+    group->Get<AlphaGroup>()->SetAlpha(0.25F);
+    Step();
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(PictureIn(*drawn), &drawn->batches[0]);
+    EXPECT_EQ(drawn->batches[0].texture, &picture);
+    EXPECT_EQ(picture.Serial(), serial);
+    EXPECT_EQ(shapes.number, version);
+    EXPECT_EQ(drawn->vertices[0].a, 64);
+    ASSERT_TRUE(drawn->changed);
+    EXPECT_EQ(drawn->changed->Bounds(), (Rect{center - Vec2(151, 151), center + Vec2(151, 151)}));
+
+    // When a shape moves, the picture is drawn anew where it was and is.
+    group->Child(0).SetAnchoredPosition({20, 0});
+    Step();
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->batches[0].texture, &picture);
+    EXPECT_NE(picture.Serial(), serial);
+    EXPECT_EQ(shapes.number, version + 1);
+    ASSERT_TRUE(shapes.changed);
+    EXPECT_EQ(shapes.changed->Bounds(), (Rect{center - Vec2(51, 51), center + Vec2(71, 51)}));
+
+    // In the first frame that no longer shows it, it is freed.
+    bool freed = false;
+    picture.upload = std::make_unique<Watched>(freed);
+    group->Get<AlphaGroup>()->SetAlpha(0.75F);
+    Step();
+    ASSERT_TRUE(Stage::Draw());
+    EXPECT_FALSE(freed);
+    group->Get<AlphaGroup>()->SetAlpha(1);
+    Step();
+    drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(PictureIn(*drawn));
+    EXPECT_EQ(drawn->vertices.size(), 8U);
+}
+
+TEST_F(StageDrawTest, AFadingGroupThatAPictureWouldNotSpareIsDrawnFaded) {
+    // A small one, one of a single shape, and one within a picture.
+    const auto small = [] { return Box(Color::Black()).Size(100).Alpha(0.5F); };
+    Show(small().At({0, 0}, {60, 60}));
+    Show(Box(Color::Black()).Size(280).Alpha(0.5F));
+    Show(Box(Color::White()).Size(300).Alpha(0.5F).Children(small()));
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->vertices.size(), 12U);
+    EXPECT_EQ(drawn->vertices[0].a, 128);
+    EXPECT_EQ(drawn->vertices[4].a, 128);
+    const DrawBatch* shown = PictureIn(*drawn);
+    ASSERT_EQ(shown, &drawn->batches.back());
+    const DrawList& shapes = *shown->texture->Drawing();
+    ASSERT_EQ(shapes.vertices.size(), 8U);
+    EXPECT_EQ(shapes.vertices[0].a, 255);
+    EXPECT_EQ(shapes.vertices[4].a, 128);
+}
+
+TEST_F(StageDrawTest, ALayerWithinAFadingGroupIsDrawnInItsOwnPlaceAndFaded) {
+    Show(Box(Color::White())
+             .Size(300)
+             .Alpha(0.5F)
+             .Children(Box(Color::Black()).Size(100).Layer(10), Box(Color::Black()).Size(50)));
+    Show(Box(Color::White()).Size(200));
+    const DrawList* drawn = Stage::Draw();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->vertices.size(), 12U);
+    EXPECT_TRUE(PictureIn(*drawn) == &drawn->batches[0]);
+    EXPECT_EQ(PictureIn(*drawn)->texture->Drawing()->vertices.size(), 8U);
+    EXPECT_EQ(drawn->vertices.back().a, 128);
 }
 
 }  // namespace
