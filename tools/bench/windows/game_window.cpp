@@ -76,6 +76,8 @@ void MeasureIdling(FrameLoop& loop, std::string_view screen) {
 
 /// From a tap on Home to a table on which the cards have been dealt and the player is to move.
 void GoToTable(FrameLoop& loop, Robot& robot) {
+    // The same cards from here on, whatever the start drew from the app's sequence on the way.
+    Random::Seed(MatchSeed);
     const double before = Usage::ProcessMilliseconds();
     robot.Tap("PlayComputer");
     robot.Tap("NewGame");
