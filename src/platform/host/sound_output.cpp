@@ -26,8 +26,10 @@ constexpr int ChannelCount = 32;
 
 /// A longer clip is converted bit by bit as it plays, and forgotten afterwards.
 constexpr double LongestKeptSeconds = 8;
-/// The music's own device asks for more this often, at most: a pause or a change of volume is heard that much later.
-constexpr double MusicBufferSeconds = 0.25;
+/// The music's own device asks for more at most this far apart: a pause or a change of volume is heard that much later
+/// at most. Its buffer is the longest power of two of samples, as SDL wants, that lasts no longer, so that a tune of
+/// 16 kHz wakes the device four times a second.
+constexpr double MusicBufferSeconds = 0.3;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));

@@ -27,6 +27,7 @@ std::string Silence(std::uint32_t samples) {
 struct StreamCounts {
     std::atomic<int> open = 0;
     std::atomic<int> rewinds = 0;
+    std::atomic<int> reads = 0;
 };
 
 class CountedStream final : public ByteStream {
@@ -43,6 +44,7 @@ public:
         position = std::min<std::uint64_t>(offset, bytes.size());
     }
     std::size_t Read(char* into, std::size_t count) override {
+        ++counts.reads;
         const std::size_t read = bytes.copy(into, count, position);
         position += read;
         return read;
@@ -223,6 +225,20 @@ TEST_P(AudioDeviceTest, TheMusicHasADeviceOfItsOwnWhereThereIsRoomAndEachStopsIn
     Step();
     EXPECT_FALSE(Plays(music));
     EXPECT_FALSE(Audio::IsDevicePlaying());
+}
+
+TEST_P(AudioDeviceTest, TheMusicsOwnDeviceAsksForMoreAFewTimesASecond) {
+    if (GetParam() == std::string_view("dummy")) GTEST_SKIP() << "the mixer plays the music there";
+    StreamCounts counts;
+    player.SetClip(StreamedClip(60, Silence(8000 * 60), counts));
+    player.Play();
+    const int before = counts.reads;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // Each time it asks, the tune is read once: about four times a second, and never more than 0.3 s apart.
+    const int fills = counts.reads - before;
+    EXPECT_GE(fills, 5);
+    EXPECT_LE(fills, 10);
+    player.Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest, testing::Values("dummy", "disk"));
