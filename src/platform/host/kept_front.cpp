@@ -1,42 +1,88 @@
 #include "platform/host/kept_front.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 inline namespace Platform {
 namespace {
 
 /// The front is painted a tile at a time, so that a part redrawn a little beside the last one paints only the tiles
 /// that it adds.
-constexpr int Tile = 64;
+constexpr int Tile = 32;
 
 }  // namespace
 
-std::size_t KeptFront::Follow(const DrawList& list) {
+std::size_t KeptFront::Follow(const DrawList& list, const Affine& toWindow) {
     const auto batchOf = [](const DrawBatch& batch) {
         return Batch{batch.texture ? batch.texture->Serial() : 0, batch.clip, batch.firstQuad, batch.quadCount};
     };
+    // The window's pixels that a batch's quads may paint, or none where it has no vertices.
+    const auto pixelsOf = [&](const Batch& batch, const std::vector<Vertex>& of) -> std::optional<PixelBox> {
+        const std::size_t first = batch.firstQuad * 4UL;
+        const std::size_t end = first + batch.quadCount * 4UL;
+        if (end > of.size() || first == end) return std::nullopt;
+        Vec2 least = of[first].position;
+        Vec2 most = least;
+        for (std::size_t corner = first + 1; corner < end; ++corner) {
+            least = {std::min(least.x, of[corner].position.x), std::min(least.y, of[corner].position.y)};
+            most = {std::max(most.x, of[corner].position.x), std::max(most.y, of[corner].position.y)};
+        }
+        const Rect placed = toWindow.Bounds({least, most});
+        // A pixel more on each side for the rounding of its edges.
+        return PixelBox{static_cast<int>(std::floor(placed.min.x)) - 1, static_cast<int>(std::floor(placed.min.y)) - 1,
+                        static_cast<int>(std::ceil(placed.max.x)) + 1, static_cast<int>(std::ceil(placed.max.y)) + 1};
+    };
+    const auto areaOf = [](const PixelBox& box) {
+        return static_cast<std::int64_t>(box.right - box.left) * (box.bottom - box.top);
+    };
+    // A batch of the front that changes only in a small part of the window, as a label that counts down, spoils only
+    // the tiles it reaches, before and after; a larger change ends the front.
+    const std::int64_t smallChange = static_cast<std::int64_t>(rows.width) * rows.height / 32;
+    const std::int64_t mostSpoilt = static_cast<std::int64_t>(rows.width) * rows.height / 8;
+    std::int64_t spoilt = 0;
+    spoiling.clear();
+
     // A vertex has no padding, so its bytes tell whether it moved.
     static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4);
     std::size_t same = 0;
+    std::optional<std::size_t> firstChanged;
     for (const std::size_t shorter = std::min(list.batches.size(), batches.size()); same < shorter; ++same) {
         const DrawBatch& batch = list.batches[same];
-        if (batchOf(batch) != batches[same]) break;
+        const Batch now = batchOf(batch);
         const std::size_t first = batch.firstQuad * 4UL;
         const std::size_t count = batch.quadCount * 4UL;
-        if (first + count > list.vertices.size() || first + count > vertices.size() ||
-            std::memcmp(&list.vertices[first], &vertices[first], count * sizeof(Vertex)) != 0) {
-            break;
+        if (now == batches[same] && first + count <= list.vertices.size() && first + count <= vertices.size() &&
+            std::memcmp(&list.vertices[first], &vertices[first], count * sizeof(Vertex)) == 0) {
+            continue;
+        }
+        if (!firstChanged) firstChanged = same;
+        const std::optional<PixelBox> before = pixelsOf(batches[same], vertices);
+        const std::optional<PixelBox> after = pixelsOf(now, list.vertices);
+        const std::int64_t area = (before ? areaOf(*before) : 0) + (after ? areaOf(*after) : 0);
+        if (area > smallChange || spoilt + area > mostSpoilt) break;
+        spoilt += area;
+        for (const auto& box : {before, after}) {
+            if (box) spoiling.emplace_back(same, *box);
         }
     }
     // The same front in two pictures running is likely to stay for a while.
     const std::size_t stayed = std::min(same, unchanged);
     if (kept > same) Forget();
+    for (const auto& [index, box] : spoiling) {
+        if (index < kept) Spoil(box);
+    }
     if (kept == 0 && stayed > 0) kept = stayed;
+    if (kept > 0 && pixels.empty()) {
+        pixels.assign(static_cast<std::size_t>(rows.width) * rows.height, 0);
+        rows.pixels = pixels.data();
+    }
 
     // Only what follows the batches found the same can differ from what is kept of the picture before.
+    const std::size_t changed = firstChanged.value_or(same);
     std::size_t from = list.vertices.size();
-    for (std::size_t index = same; index < list.batches.size(); ++index) {
+    for (std::size_t index = changed; index < list.batches.size(); ++index) {
         from = std::min(from, list.batches[index].firstQuad * 4UL);
     }
     from = std::min(from, vertices.size());
@@ -44,9 +90,20 @@ std::size_t KeptFront::Follow(const DrawList& list) {
     std::copy(list.vertices.begin() + static_cast<std::ptrdiff_t>(from), list.vertices.end(),
               vertices.begin() + static_cast<std::ptrdiff_t>(from));
     batches.resize(list.batches.size());
-    for (std::size_t index = same; index < list.batches.size(); ++index) batches[index] = batchOf(list.batches[index]);
+    for (std::size_t index = changed; index < list.batches.size(); ++index) {
+        batches[index] = batchOf(list.batches[index]);
+    }
     unchanged = same;
     return kept;
+}
+
+void KeptFront::Spoil(const PixelBox& area) {
+    const PixelBox of = TilesOf(area);
+    for (int row = of.top; row < of.bottom; ++row) {
+        for (int column = of.left; column < of.right; ++column) {
+            tiles[static_cast<std::size_t>(row) * tilesAcross + column] = false;
+        }
+    }
 }
 
 void KeptFront::Forget() {
@@ -67,9 +124,10 @@ void KeptFront::Release() {
 }
 
 void KeptFront::Prepare(int width, int height) {
-    if (rows.pixels && rows.width == width && rows.height == height) return;
-    pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    rows = {pixels.data(), width, height, width};
+    if (rows.width == width && rows.height == height && !tiles.empty()) return;
+    kept = 0;
+    pixels = {};
+    rows = {nullptr, width, height, width};
     tilesAcross = (width + Tile - 1) / Tile;
     tilesDown = (height + Tile - 1) / Tile;
     tiles.assign(static_cast<std::size_t>(tilesAcross) * tilesDown, false);

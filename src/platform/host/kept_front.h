@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/draw_list.h"
@@ -16,18 +17,19 @@ inline namespace Platform {
 /// is the same, bit for bit, as painting them.
 class KeptFront {
 public:
-    /// Compares `list` with the picture given before, and answers how many of its batches, from the front, are to be
-    /// copied from the pixels kept, or naught for none. Those are batches that both pictures and the one before them
-    /// share; the pixels kept for the ones shared before are let go when they differ. `list` is then the picture to
-    /// compare the next with.
-    std::size_t Follow(const DrawList& list);
+    /// Compares `list`, placed on the window by `toWindow`, with the picture given before, and answers how many of its
+    /// batches, from the front, are to be copied from the pixels kept, or naught for none. Those are batches that both
+    /// pictures and the one before them share, but for a few that changed in a small part of the window, whose pixels
+    /// are then painted again; the pixels kept are let go when the front they hold no longer stays. `list` is then the
+    /// picture to compare the next with.
+    std::size_t Follow(const DrawList& list, const Affine& toWindow);
 
     /// Lets the pixels go, and what they were painted for, until the front stays again.
     void Forget();
     /// The same, and frees the pixels' memory too.
     void Release();
 
-    /// Makes room for a window of `width` by `height` pixels; forgets what was painted for another size.
+    /// For a window of `width` by `height` pixels, before `Follow`; forgets what was painted for another size.
     void Prepare(int width, int height);
     /// Where the front is painted, in the window's pixels.
     const PixelRows& Pixels() const { return rows; }
@@ -53,6 +55,8 @@ private:
         friend bool operator==(const Batch&, const Batch&) = default;
     };
 
+    /// The front is no longer painted within `area`.
+    void Spoil(const PixelBox& area);
     /// The tiles of `area`, from the first row and column to beyond the last.
     PixelBox TilesOf(const PixelBox& area) const;
 
@@ -68,6 +72,7 @@ private:
     int tilesAcross = 0;
     int tilesDown = 0;
     std::vector<PixelBox> unpainted;
+    std::vector<std::pair<std::size_t, PixelBox>> spoiling;  ///< Where batches of the front changed a little.
 };
 
 }  // namespace Platform

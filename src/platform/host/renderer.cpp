@@ -481,9 +481,8 @@ std::size_t Renderer::KeepFront(const DrawList& list, const Affine& toWindow) {
                                 toWindow.origin == frontPlacement.origin;
     if (!placedAsBefore) front.Release();
     frontPlacement = toWindow;
-    const std::size_t kept = front.Follow(list);
-    if (kept > 0) front.Prepare(pixels.width, pixels.height);
-    return kept;
+    front.Prepare(pixels.width, pixels.height);
+    return front.Follow(list, toWindow);
 }
 
 void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow) {

@@ -555,8 +555,9 @@ TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
         }
         return bitmap;
     });
-    // The front: a ground, cards that overlap, one of them turned and clipped, a pip that the cover hides at first, and
-    // a mark whose colour may change. The rest: a backdrop that may fade, and a cover and a card that move.
+    // The front: a ground, cards that overlap, one of them turned and clipped, a pip that the cover hides at first, a
+    // dot that changes with every picture, and a mark whose colour may change. The rest: a backdrop that may fade, and
+    // a cover and a card that move.
     const auto picture = [&](std::uint64_t number, std::uint32_t mark, std::uint8_t backdrop, float moved,
                              std::optional<std::vector<Rect>> changed) {
         DrawList list;
@@ -568,6 +569,8 @@ TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
             std::swap(corner.position.x, corner.position.y);
         }
         AddQuad(list, Rect::At({60, 95}, {10, 10}), 0xFFD6283C, nullptr, all);
+        AddQuad(list, Rect::At({200, 140}, {6, 6}), 0xFF000000 | static_cast<std::uint32_t>(number * 0x1F3D5B), nullptr,
+                all);
         AddQuad(list, Rect::At({170, 10}, {40, 40}), mark, nullptr, all);
         AddQuad(list, all, Faded(0xFF000000, backdrop), nullptr, all);
         AddQuad(list, Rect::At({20 + moved, 70}, {60, 60}), 0xFFE0E0E0, nullptr, all);
@@ -596,6 +599,7 @@ TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
     };
     const auto move = [&](std::uint32_t mark, std::uint8_t backdrop, std::vector<Rect> also = {}) {
         std::vector<Rect> changed = movedAt(++step);
+        changed.push_back({{198, 138}, {208, 148}});
         changed.insert(changed.end(), also.begin(), also.end());
         expectWhole(mark, backdrop, changed);
     };
