@@ -67,13 +67,14 @@ std::size_t KeptFront::Follow(const DrawList& list, const Affine& toWindow) {
             if (box) spoiling.emplace_back(same, *box);
         }
     }
-    // The same front in two pictures running is likely to stay for a while.
+    // The same front in two pictures running is likely to stay for a while: the pixels kept are painted anew for it
+    // when it is longer than the one they hold, or shorter.
     const std::size_t stayed = std::min(same, unchanged);
-    if (kept > same) Forget();
+    if (kept > same || stayed > kept) Forget();
     for (const auto& [index, box] : spoiling) {
         if (index < kept) Spoil(box);
     }
-    if (kept == 0 && stayed > 0) kept = stayed;
+    if (kept == 0) kept = stayed;
     if (kept > 0 && pixels.empty()) {
         pixels.assign(static_cast<std::size_t>(rows.width) * rows.height, 0);
         rows.pixels = pixels.data();
