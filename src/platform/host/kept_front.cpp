@@ -18,10 +18,10 @@ std::size_t KeptFront::Follow(const DrawList& list, const Affine& toWindow) {
     const auto batchOf = [](const DrawBatch& batch) {
         return Batch{batch.texture ? batch.texture->Serial() : 0, batch.clip, batch.firstQuad, batch.quadCount};
     };
-    // The window's pixels that a batch's quads may paint, or none where it has no vertices.
-    const auto pixelsOf = [&](const Batch& batch, const std::vector<Vertex>& of) -> std::optional<PixelBox> {
-        const std::size_t first = batch.firstQuad * 4UL;
-        const std::size_t end = first + batch.quadCount * 4UL;
+    // The window's pixels that `count` quads from `firstQuad` may paint, or none where they have no vertices.
+    const auto pixelsOf = [&](int firstQuad, int count, const std::vector<Vertex>& of) -> std::optional<PixelBox> {
+        const std::size_t first = firstQuad * 4UL;
+        const std::size_t end = first + count * 4UL;
         if (end > of.size() || first == end) return std::nullopt;
         Vec2 least = of[first].position;
         Vec2 most = least;
@@ -58,12 +58,25 @@ std::size_t KeptFront::Follow(const DrawList& list, const Affine& toWindow) {
             continue;
         }
         if (!firstChanged) firstChanged = same;
-        const std::optional<PixelBox> before = pixelsOf(batches[same], vertices);
-        const std::optional<PixelBox> after = pixelsOf(now, list.vertices);
-        const std::int64_t area = (before ? areaOf(*before) : 0) + (after ? areaOf(*after) : 0);
+        // Where it was and where it is: of each quad that changed, as in a batch of the shadows of many cards where
+        // one moves, or else of all of them.
+        changes.clear();
+        const Batch& then = batches[same];
+        if (now == then && first + count <= list.vertices.size() && first + count <= vertices.size()) {
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                if (std::memcmp(&list.vertices[quad * 4UL], &vertices[quad * 4UL], 4 * sizeof(Vertex)) == 0) continue;
+                changes.push_back(pixelsOf(quad, 1, vertices));
+                changes.push_back(pixelsOf(quad, 1, list.vertices));
+            }
+        } else {
+            changes.push_back(pixelsOf(then.firstQuad, then.quadCount, vertices));
+            changes.push_back(pixelsOf(now.firstQuad, now.quadCount, list.vertices));
+        }
+        std::int64_t area = 0;
+        for (const std::optional<PixelBox>& box : changes) area += box ? areaOf(*box) : 0;
         if (area > smallChange || spoilt + area > mostSpoilt) break;
         spoilt += area;
-        for (const auto& box : {before, after}) {
+        for (const std::optional<PixelBox>& box : changes) {
             if (box) spoiling.emplace_back(same, *box);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     int tilesDown = 0;
     std::vector<PixelBox> unpainted;
     std::vector<std::pair<std::size_t, PixelBox>> spoiling;  ///< Where batches of the front changed a little.
+    std::vector<std::optional<PixelBox>> changes;            ///< Of one batch.
 };
 
 }  // namespace Platform

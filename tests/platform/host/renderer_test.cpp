@@ -555,9 +555,9 @@ TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
         }
         return bitmap;
     });
-    // The front: a ground, cards that overlap, one of them turned and clipped, a pip that the cover hides at first, a
-    // dot that changes with every picture, and a mark whose colour may change. The rest: a backdrop that may fade, and
-    // a cover and a card that move.
+    // The front: a ground, cards that overlap, one of them turned and clipped, a pip that the cover hides at first, two
+    // dots far apart that change with every picture, and a mark whose colour may change. The rest: a backdrop that may
+    // fade, and a cover and a card that move.
     const auto picture = [&](std::uint64_t number, std::uint32_t mark, std::uint8_t backdrop, float moved,
                              std::optional<std::vector<Rect>> changed) {
         DrawList list;
@@ -569,8 +569,15 @@ TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
             std::swap(corner.position.x, corner.position.y);
         }
         AddQuad(list, Rect::At({60, 95}, {10, 10}), 0xFFD6283C, nullptr, all);
-        AddQuad(list, Rect::At({200, 140}, {6, 6}), 0xFF000000 | static_cast<std::uint32_t>(number * 0x1F3D5B), nullptr,
-                all);
+        // In one batch, as the shadows of the cards are.
+        const std::uint32_t dot = 0xFF000000 | static_cast<std::uint32_t>(number * 0x1F3D5B);
+        for (const Rect& where :
+             {Rect::At({4, 140}, {6, 6}), Rect::At({100, 150}, {6, 6}), Rect::At({200, 140}, {6, 6})}) {
+            AddQuad(list, where, where.min.x == 100 ? 0xFFFFFFFF : dot, nullptr, all);
+            if (where.min.x == 4) continue;
+            list.batches.pop_back();
+            ++list.batches.back().quadCount;
+        }
         AddQuad(list, Rect::At({170, 10}, {40, 40}), mark, nullptr, all);
         AddQuad(list, all, Faded(0xFF000000, backdrop), nullptr, all);
         AddQuad(list, Rect::At({20 + moved, 70}, {60, 60}), 0xFFE0E0E0, nullptr, all);
@@ -599,7 +606,7 @@ TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
     };
     const auto move = [&](std::uint32_t mark, std::uint8_t backdrop, std::vector<Rect> also = {}) {
         std::vector<Rect> changed = movedAt(++step);
-        changed.push_back({{198, 138}, {208, 148}});
+        changed.insert(changed.end(), {Rect{{198, 138}, {208, 148}}, Rect{{2, 138}, {12, 148}}});
         changed.insert(changed.end(), also.begin(), also.end());
         expectWhole(mark, backdrop, changed);
     };
