@@ -42,9 +42,6 @@ public:
     /// Copies the front's pixels of `area`, which must have been painted, into `target`.
     void CopyTo(const PixelRows& target, const PixelBox& area) const;
 
-    /// The most batches from the front that the last call to `Follow` found as they were.
-    std::size_t Unchanged() const { return unchanged; }
-
 private:
     /// Of one batch, all that decides its pixels beside its vertices.
     struct Batch {
