@@ -126,21 +126,14 @@ void KeptFront::Forget() {
 }
 
 void KeptFront::Release() {
-    Forget();
-    batches = {};
-    vertices = {};
-    unchanged = 0;
-    pixels = {};
-    rows = {};
-    tiles = {};
-    tilesAcross = 0;
-    tilesDown = 0;
+    // Moved over, the vectors give their memory back, where clearing them would keep it.
+    *this = KeptFront();
 }
 
 void KeptFront::Prepare(int width, int height) {
     if (rows.width == width && rows.height == height && !tiles.empty()) return;
     kept = 0;
-    pixels = {};
+    pixels = std::vector<std::uint32_t>();
     rows = {nullptr, width, height, width};
     tilesAcross = (width + Tile - 1) / Tile;
     tilesDown = (height + Tile - 1) / Tile;
