@@ -396,8 +396,8 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
     }
     FindCovers(list, screenSize, toWindow);
     const Rect screen{{}, screenSize};
-    const auto drawWithin = [&](const SDL_Rect* area) {
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+    const auto drawWithin = [&](const SDL_Rect* area, std::size_t from, std::size_t to) {
+        for (std::size_t index = from; index < to; ++index) {
             const DrawBatch& batch = list.batches[index];
             // None of its quads would reach the part.
             const PixelBox& bounds = batchBoxes[index];
@@ -412,15 +412,45 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
             DrawQuads(batch, redrawn);
         }
     };
+    const std::size_t kept = KeepFront(list, toWindow);
+    bool frontAside = false;
+    // The front's pixels within `area`, painted where they are not yet, as a whole redraw would paint them from black.
+    const auto copyFront = [&](const SDL_Rect& area) {
+        for (const PixelBox& box : front.Unpainted(BoxOf(area))) {
+            if (!std::exchange(frontAside, true)) {
+                // Only the front's own covers: what a later batch hides now may show once it has moved.
+                const int frontQuads =
+                    kept < list.batches.size() ? list.batches[kept].firstQuad : static_cast<int>(vertices.size() / 4);
+                const auto later = std::ranges::lower_bound(covers, frontQuads, {}, &Cover::quad);
+                setAside.assign(later, covers.end());
+                covers.erase(later, covers.end());
+            }
+            const PixelRows window = std::exchange(pixels, front.Pixels());
+            Raster::Fill(pixels, box, Black);
+            const SDL_Rect part{box.left, box.top, box.right - box.left, box.bottom - box.top};
+            drawWithin(&part, 0, kept);
+            pixels = window;
+            front.Painted(box);
+        }
+        front.CopyTo(pixels, BoxOf(area));
+    };
+    const auto restoreCovers = [&] {
+        if (frontAside) covers.insert(covers.end(), setAside.begin(), setAside.end());
+        frontAside = false;
+    };
     if (!painting) SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     if (!only) {
-        if (painting) {
-            Raster::Fill(pixels, {0, 0, pixels.width, pixels.height}, Black);
+        const SDL_Rect all{0, 0, pixels.width, pixels.height};
+        if (kept > 0) {
+            copyFront(all);
+            restoreCovers();
+        } else if (painting) {
+            Raster::Fill(pixels, BoxOf(all), Black);
         } else {
             SDL_RenderSetClipRect(renderer.get(), nullptr);
             SDL_RenderClear(renderer.get());
         }
-        drawWithin(nullptr);
+        drawWithin(nullptr, kept, list.batches.size());
         redrawnPixels = static_cast<std::int64_t>(OutputSize().x * OutputSize().y);
         return;
     }
@@ -429,16 +459,30 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
     redrawnPixels = 0;
     for (const Rect& rect : only->Rects()) {
         const SDL_Rect area = WholePixels(rect);
-        if (painting) {
+        if (kept > 0) {
+            copyFront(area);
+            restoreCovers();
+        } else if (painting) {
             Raster::Fill(pixels, BoxOf(area), Black);
         } else {
             SDL_RenderSetClipRect(renderer.get(), &area);
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer.get(), &area);
         }
-        drawWithin(&area);
+        drawWithin(&area, kept, list.batches.size());
         redrawnPixels += static_cast<std::int64_t>(area.w) * area.h;
     }
+}
+
+std::size_t Renderer::KeepFront(const DrawList& list, const Affine& toWindow) {
+    if (!painting) return 0;
+    // Placed anew, the same batches fall on other pixels.
+    const bool placedAsBefore = toWindow.xAxis == frontPlacement.xAxis && toWindow.yAxis == frontPlacement.yAxis &&
+                                toWindow.origin == frontPlacement.origin;
+    if (!placedAsBefore) front.Release();
+    frontPlacement = toWindow;
+    front.Prepare(pixels.width, pixels.height);
+    return front.Follow(list, toWindow);
 }
 
 void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow) {
@@ -522,6 +566,7 @@ void Renderer::Present() {
 }
 
 void Renderer::ReleaseUnseen() {
+    front.Release();
     canvasHolds.reset();
     canvas.reset();
     std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/draw_list.h"
+#include "platform/host/kept_front.h"
 #include "platform/host/raster.h"
 #include "platform/host/sdl.h"
 
@@ -52,6 +53,8 @@ private:
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
+    /// How many batches from the front of the list are copied from the front's pixels kept, while painting.
+    std::size_t KeepFront(const DrawList& list, const Affine& toWindow);
     /// Draws through SDL's renderer from now on.
     void OpenRenderer();
     /// Paints the window's own pixels from now on, if it has pixels of a kind that can be painted here.
@@ -106,6 +109,11 @@ private:
     /// While painting, the window's pixels keep the picture in place of the canvas.
     std::optional<std::uint64_t> pixelsHold;
     Areas unshown;  ///< What was painted since the window last showed its pixels.
+    /// While painting, the pixels of the batches at the front of the list that stay as they were, and where the
+    /// window lay in the picture when they were painted.
+    KeptFront front;
+    Affine frontPlacement;
+    std::vector<Cover> setAside;  ///< Covers after the front, while the front is painted.
     std::int64_t redrawnPixels = 0;
 };
 

@@ -537,6 +537,98 @@ TEST_F(WindowRendererTest, TwoChangesFarApartAreRedrawnAndShownApart) {
     EXPECT_EQ(renderer->RedrawnPixels(), 12 * 10 + 9 * 9);
 }
 
+TEST_F(WindowRendererTest, APictureWhoseFrontStaysIsPaintedAsItWouldBeWhole) {
+    constexpr Vec2 Size{224, 160};
+    const Rect all{{}, Size};
+    // Apart, as a window over another would hide what that shows.
+    const SdlPtr<SDL_Window> kept(SDL_CreateWindow("", 0, 200, 224, 160, 0));
+    const SdlPtr<SDL_Window> whole(SDL_CreateWindow("", 300, 200, 224, 160, 0));
+    ASSERT_TRUE(kept && whole) << SDL_GetError();
+    Renderer keeping(*kept);
+    Renderer painting(*whole);
+    // A card with a clear rim over a grain, which shows how it is sampled.
+    const Texture card(24, 36, [] {
+        Bitmap bitmap{24, 36};
+        for (int i = 0; i < 24 * 36; ++i) {
+            const bool rim = i % 24 < 2 || i % 24 > 21 || i / 24 < 2 || i / 24 > 33;
+            bitmap.pixels.push_back(rim ? 0 : 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761U >> 8 & 0x7F7F7F));
+        }
+        return bitmap;
+    });
+    // The front: a ground, cards that overlap, one of them turned and clipped, a pip that the cover hides at first, two
+    // dots far apart that change with every picture, and a mark whose colour may change. The rest: a backdrop that may
+    // fade, and a cover and a card that move.
+    const auto picture = [&](std::uint64_t number, std::uint32_t mark, std::uint8_t backdrop, float moved,
+                             std::optional<std::vector<Rect>> changed) {
+        DrawList list;
+        AddQuad(list, all, 0xFF1B7F5F, nullptr, all);
+        for (int i = 0; i < 5; ++i) AddQuad(list, Rect::At({10.0F + 30 * i, 90}, {40, 56}), 0xFFFFFFFF, &card, all);
+        AddQuad(list, Rect::At({60, 20}, {40, 56}), 0xFFFFFFFF, &card, {{0, 0}, {90, 60}});
+        for (Vertex& corner : std::span(list.vertices).last(4)) {
+            corner.position = Vec2{80, 48} + (corner.position - Vec2{80, 48}) * Vec2{0.8F, 1.1F};
+            std::swap(corner.position.x, corner.position.y);
+        }
+        AddQuad(list, Rect::At({60, 95}, {10, 10}), 0xFFD6283C, nullptr, all);
+        // In one batch, as the shadows of the cards are.
+        const std::uint32_t dot = 0xFF000000 | static_cast<std::uint32_t>(number * 0x1F3D5B);
+        for (const Rect& where :
+             {Rect::At({4, 140}, {6, 6}), Rect::At({100, 150}, {6, 6}), Rect::At({200, 140}, {6, 6})}) {
+            AddQuad(list, where, where.min.x == 100 ? 0xFFFFFFFF : dot, nullptr, all);
+            if (where.min.x == 4) continue;
+            list.batches.pop_back();
+            ++list.batches.back().quadCount;
+        }
+        AddQuad(list, Rect::At({170, 10}, {40, 40}), mark, nullptr, all);
+        AddQuad(list, all, Faded(0xFF000000, backdrop), nullptr, all);
+        AddQuad(list, Rect::At({20 + moved, 70}, {60, 60}), 0xFFE0E0E0, nullptr, all);
+        AddQuad(list, Rect::At({100 + moved, 40}, {40, 56}), 0xFFFFFFFF, &card, all);
+        list.number = number;
+        list.changed = Where(std::move(changed));
+        return list;
+    };
+    // Where the cover and the card were and are, after `step` moves of 6 points to the right.
+    const auto movedAt = [](int step) {
+        const float from = 6.0F * static_cast<float>(step - 1);
+        return std::vector{Rect{{18 + from, 68}, {88 + from, 132}}, Rect{{98 + from, 38}, {148 + from, 98}}};
+    };
+    std::uint64_t number = 0;
+    int step = 0;
+    const auto expectWhole = [&](std::uint32_t mark, std::uint8_t backdrop, std::optional<std::vector<Rect>> changed) {
+        const DrawList list = picture(++number, mark, backdrop, 6.0F * static_cast<float>(step), std::move(changed));
+        keeping.Draw(list, Size);
+        keeping.Present();
+        // Drawn from nothing, as it keeps nothing once released.
+        painting.ReleaseUnseen();
+        painting.Draw(picture(number, mark, backdrop, 6.0F * static_cast<float>(step), std::nullopt), Size);
+        const Bitmap expected = painting.ReadPixels();
+        EXPECT_EQ(keeping.ReadPixels().pixels, expected.pixels) << "picture " << number;
+        EXPECT_EQ(WindowPixels(*kept), expected.pixels) << "picture " << number;
+    };
+    const auto move = [&](std::uint32_t mark, std::uint8_t backdrop, std::vector<Rect> also = {}) {
+        std::vector<Rect> changed = movedAt(++step);
+        changed.insert(changed.end(), {Rect{{198, 138}, {208, 148}}, Rect{{2, 138}, {12, 148}}});
+        changed.insert(changed.end(), also.begin(), also.end());
+        expectWhole(mark, backdrop, changed);
+    };
+    expectWhole(0xFFFFC845, 0, std::nullopt);
+    // Only the rest moves, in parts, and then whole as the backdrop fades in.
+    for (int i = 0; i < 4; ++i) move(0xFFFFC845, 0);
+    for (const std::uint8_t backdrop : {40, 80, 120}) {
+        ++step;
+        expectWhole(0xFFFFC845, backdrop, std::nullopt);
+    }
+    // The front changes, and then changes back.
+    const Rect mark{{168, 8}, {212, 52}};
+    move(0xFFD6283C, 120, {mark});
+    for (int i = 0; i < 3; ++i) move(0xFFD6283C, 120);
+    move(0xFFFFC845, 120, {mark});
+    move(0xFFFFC845, 120);
+    // Once released, it is painted anew.
+    keeping.ReleaseUnseen();
+    move(0xFFFFC845, 120);
+    move(0xFFFFC845, 120);
+}
+
 TEST_F(WindowRendererTest, PaintsAPictureOfShapesOnceAsOneWholeAndThenWhereItsShapesChange) {
     DrawList shapes = Shapes();
     const Texture group(40, 40, shapes);
