@@ -112,10 +112,14 @@ std::size_t KeptFront::Follow(const DrawList& list, const Affine& toWindow) {
 }
 
 void KeptFront::Spoil(const PixelBox& area) {
+    MarkTiles(area, false);
+}
+
+void KeptFront::MarkTiles(const PixelBox& area, bool painted) {
     const PixelBox of = TilesOf(area);
     for (int row = of.top; row < of.bottom; ++row) {
         for (int column = of.left; column < of.right; ++column) {
-            tiles[static_cast<std::size_t>(row) * tilesAcross + column] = false;
+            tiles[static_cast<std::size_t>(row) * tilesAcross + column] = painted;
         }
     }
 }
@@ -179,12 +183,7 @@ const std::vector<PixelBox>& KeptFront::Unpainted(const PixelBox& area) {
 }
 
 void KeptFront::Painted(const PixelBox& area) {
-    const PixelBox of = TilesOf(area);
-    for (int row = of.top; row < of.bottom; ++row) {
-        for (int column = of.left; column < of.right; ++column) {
-            tiles[static_cast<std::size_t>(row) * tilesAcross + column] = true;
-        }
-    }
+    MarkTiles(area, true);
 }
 
 void KeptFront::CopyTo(const PixelRows& target, const PixelBox& area) const {

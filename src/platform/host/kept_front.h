@@ -55,6 +55,8 @@ private:
 
     /// The front is no longer painted within `area`.
     void Spoil(const PixelBox& area);
+    /// Marks the tiles of `area` as holding the front's pixels or not.
+    void MarkTiles(const PixelBox& area, bool painted);
     /// The tiles of `area`, from the first row and column to beyond the last.
     PixelBox TilesOf(const PixelBox& area) const;
 
