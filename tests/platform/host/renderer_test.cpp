@@ -382,6 +382,15 @@ DrawList Shapes() {
     return shapes;
 }
 
+/// Gives quad `quad` of `shapes` another colour, as a change behind the back of the picture that shows them would.
+void Recolour(DrawList& shapes, int quad, std::uint32_t rgb) {
+    for (Vertex& corner : std::span(shapes.vertices).subspan(quad * 4UL, 4)) {
+        corner.r = static_cast<std::uint8_t>(rgb >> 16);
+        corner.g = static_cast<std::uint8_t>(rgb >> 8);
+        corner.b = static_cast<std::uint8_t>(rgb);
+    }
+}
+
 /// Faded as a painter fades a colour: each premultiplied channel times the alpha.
 std::uint32_t Faded(std::uint32_t argb, std::uint8_t alpha) {
     std::uint32_t faded = 0;
@@ -436,13 +445,7 @@ TEST_P(RendererTest, APictureOfShapesIsDrawnOnceAndThenWhereItsShapesChange) {
         list.number = number;
         Draw();
     };
-    const auto paint = [&](int quad, std::uint32_t argb) {
-        for (Vertex& corner : std::span(shapes.vertices).subspan(quad * 4UL, 4)) {
-            corner.r = static_cast<std::uint8_t>(argb >> 16);
-            corner.g = static_cast<std::uint8_t>(argb >> 8);
-            corner.b = static_cast<std::uint8_t>(argb);
-        }
-    };
+    const auto paint = [&](int quad, std::uint32_t rgb) { Recolour(shapes, quad, rgb); };
     frame(1, 255);
     // While its version stays, the picture is not drawn anew, even if its shapes were changed behind its back.
     paint(0, 0xFFFFFF);
@@ -651,13 +654,7 @@ TEST_F(WindowRendererTest, PaintsAPictureOfShapesOnceAsOneWholeAndThenWhereItsSh
     EXPECT_THAT(at(4, 4), IsAbout(0xFFFFFF));
     EXPECT_THAT(at(28, 16), IsAbout(0xFFFFFF));
 
-    const auto paint = [&](int quad, std::uint32_t argb) {
-        for (Vertex& corner : std::span(shapes.vertices).subspan(quad * 4UL, 4)) {
-            corner.r = static_cast<std::uint8_t>(argb >> 16);
-            corner.g = static_cast<std::uint8_t>(argb >> 8);
-            corner.b = static_cast<std::uint8_t>(argb);
-        }
-    };
+    const auto paint = [&](int quad, std::uint32_t rgb) { Recolour(shapes, quad, rgb); };
     // While its version stays, the picture is not painted anew, even if its shapes were changed behind its back.
     paint(0, 0x000000);
     paint(1, 0x000000);
