@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,40 +103,59 @@ Archive OpenArchive(const SourceMaker& makeSource) {
 }
 
 using EntryFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
+/// An entry read in blocks, so that a reader that takes a little at a time, as a sound device does, costs the file one
+/// read a block.
 class EntryStream final : public ByteStream {
 public:
+    /// A second of a tune of 16 kHz, read in one go rather than in four.
+    static constexpr std::size_t BlockBytes = 32 << 10;
+
     /// Keeps the maker, and with it the file or bytes that its archive reads.
     EntryStream(SourceMaker makeSource, const std::string& name)
-        : makeSource(std::move(makeSource)), archive(OpenArchive(this->makeSource)), file(nullptr, zip_fclose) {
+        : makeSource(std::move(makeSource)),
+          archive(OpenArchive(this->makeSource)),
+          file(nullptr, zip_fclose),
+          plain(nullptr, zip_source_free) {
         zip_stat_t entry;
         if (zip_stat(this->archive.get(), name.c_str(), 0, &entry) != 0) throw Failure(name);
         index = entry.index;
         size = entry.size;
+        stored = (entry.valid & ZIP_STAT_COMP_METHOD) && entry.comp_method == ZIP_CM_STORE &&
+                 (entry.valid & ZIP_STAT_ENCRYPTION_METHOD) && entry.encryption_method == ZIP_EM_NONE;
         Reopen();
     }
 
     std::uint64_t Size() const override { return size; }
     std::uint64_t Position() const override { return position; }
 
-    void Seek(std::uint64_t offset) override {
-        offset = std::min(offset, size);
-        if (offset == position) return;
-        if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0) {
-            position = offset;
-            return;
-        }
-        // The failure sticks to the file, which must be opened again and skipped along.
-        Reopen();
-        std::array<char, 4096> skipped{};
-        while (position < offset) Read(skipped.data(), std::min<std::uint64_t>(skipped.size(), offset - position));
-    }
+    /// Within the block read last, or at its end, costs nothing; elsewhere the next read reads from there.
+    void Seek(std::uint64_t offset) override { position = std::min(offset, size); }
 
     std::size_t Read(char* into, std::size_t count) override {
-        const zip_int64_t read = zip_fread(file.get(), into, count);
-        if (read < 0) throw std::runtime_error(zip_file_strerror(file.get()));
-        position += static_cast<std::uint64_t>(read);
-        return static_cast<std::size_t>(read);
+        std::size_t done = 0;
+        while (done < count) {
+            if (position >= blockStart && position < blockStart + block.size()) {
+                const auto from = static_cast<std::size_t>(position - blockStart);
+                const std::size_t taken = std::min(count - done, block.size() - from);
+                std::memcpy(into + done, block.data() + from, taken);
+                done += taken;
+                position += taken;
+            } else if (count - done >= BlockBytes) {
+                // As long as a block, or longer: straight in.
+                const std::size_t got = ReadAt(position, into + done, count - done);
+                done += got;
+                position += got;
+                if (got == 0) break;
+            } else {
+                block.resize(BlockBytes);
+                blockStart = position;
+                block.resize(ReadAt(position, block.data(), BlockBytes));
+                if (block.empty()) break;
+            }
+        }
+        return done;
     }
 
 private:
@@ -143,18 +163,81 @@ private:
         return std::runtime_error(name + ": " + zip_strerror(archive.get()));
     }
 
+    /// Reads the entry from that offset on, and answers fewer bytes than asked only at its end.
+    std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t count) {
+        if (offset >= size) return 0;
+        return stored && offset > 0 ? ReadPlain(offset, into, count) : ReadUnpacked(offset, into, count);
+    }
+
+    /// Through libzip's unpacking, which checks the entry's checksum as it goes.
+    std::size_t ReadUnpacked(std::uint64_t offset, char* into, std::size_t count) {
+        if (offset != filePosition && zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0) {
+            filePosition = offset;
+        } else if (offset != filePosition) {
+            // The failure sticks to the file, which must be opened again and skipped along.
+            Reopen();
+            std::array<char, 4096> skipped{};
+            while (filePosition < offset) {
+                const auto skip =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(skipped.size(), offset - filePosition));
+                if (ReadFile(skipped.data(), skip) < skip) return 0;
+            }
+        }
+        return ReadFile(into, count);
+    }
+
+    std::size_t ReadFile(char* into, std::size_t count) {
+        const zip_int64_t read = zip_fread(file.get(), into, count);
+        if (read < 0) throw std::runtime_error(zip_file_strerror(file.get()));
+        filePosition += static_cast<std::uint64_t>(read);
+        return static_cast<std::size_t>(read);
+    }
+
+    /// A stored entry's bytes as they lie in the file, past its first. libzip checksums a read of the whole entry,
+    /// which costs about as much as the read itself, and checks the sum only once the reader has gone past the end,
+    /// which a tune that loops never does; opening a bundle has read and checked each of its entries whole.
+    std::size_t ReadPlain(std::uint64_t offset, char* into, std::size_t count) {
+        if (!plain) {
+            zip_source_t* window = zip_source_zip(archive.get(), archive.get(), index, 0, 1, 0);
+            if (!window) throw Failure(zip_get_name(archive.get(), index, 0));
+            plain.reset(window);
+            if (zip_source_open(window) != 0) throw PlainFailure();
+            plainPosition = 1;
+        }
+        if (offset != plainPosition) {
+            if (zip_source_seek(plain.get(), static_cast<zip_int64_t>(offset - 1), SEEK_SET) != 0) throw PlainFailure();
+            plainPosition = offset;
+        }
+        const zip_int64_t read = zip_source_read(plain.get(), into, count);
+        if (read < 0) throw PlainFailure();
+        plainPosition += static_cast<std::uint64_t>(read);
+        return static_cast<std::size_t>(read);
+    }
+
+    std::runtime_error PlainFailure() const {
+        return std::runtime_error(zip_error_strerror(zip_source_error(plain.get())));
+    }
+
     void Reopen() {
         file.reset(zip_fopen_index(archive.get(), index, 0));
         if (!file) throw Failure(zip_get_name(archive.get(), index, 0));
-        position = 0;
+        filePosition = 0;
     }
 
     SourceMaker makeSource;
     Archive archive;
     EntryFile file;
+    std::uint64_t filePosition = 0;
+    /// Of a stored entry, from its second byte on, opened at the first read there.
+    Source plain;
+    std::uint64_t plainPosition = 0;
     zip_uint64_t index = 0;
     std::uint64_t size = 0;
+    bool stored = false;
     std::uint64_t position = 0;
+    /// The bytes from `blockStart` on, as read last.
+    std::vector<char> block;
+    std::uint64_t blockStart = 0;
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/io/zip_reader.h"
+#include "support/zip.h"
+
 namespace {
 
 std::string Word(std::uint32_t value, int bytes) {
@@ -147,6 +150,36 @@ TEST(WaveTune, LoopsWithNoGapOrEndsInSilence) {
     WaveTune empty = TuneOf(Wave16({}), true);
     EXPECT_THAT(Fill(empty, 2, &more), testing::ElementsAre(0, 0));
     EXPECT_FALSE(more);
+}
+
+TEST(WaveTune, PlaysATuneFromItsPackageSampleForSampleAcrossItsReadsAndItsLoop) {
+    // Neither the package's blocks nor the device's buffers divide the samples evenly.
+    std::vector<std::int16_t> samples(40001);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(i * 2654435761U >> 16);
+    const ZipReader package(std::string_view(Zip({{"Intro.wav", Wave16({1, 2})}, {"Tune.wav", Wave16(samples)}})));
+    constexpr std::size_t Buffer = 4096;
+    for (const float volume : {1.0F, 0.6F}) {
+        for (const bool loop : {true, false}) {
+            SCOPED_TRACE(volume);
+            SCOPED_TRACE(loop);
+            auto stream = package.Stream("Tune.wav");
+            const auto format = ReadWaveFormat(*stream);
+            ASSERT_TRUE(format);
+            WaveTune tune(std::move(stream), *format, loop, volume);
+            const int gain = static_cast<int>(std::lround(volume * 128));
+            std::size_t played = 0;
+            for (int fill = 0; fill < 12; ++fill) {
+                bool more = false;
+                const std::vector<std::int16_t> filled = Fill(tune, Buffer, &more);
+                for (std::size_t i = 0; i < Buffer; ++i, ++played) {
+                    const bool over = !loop && played >= samples.size();
+                    const int expected = over ? 0 : samples[played % samples.size()] * gain / 128;
+                    ASSERT_EQ(filled[i], expected) << played;
+                }
+                EXPECT_EQ(more, loop || played < samples.size()) << fill;
+            }
+        }
+    }
 }
 
 TEST(WaveTune, AStreamThatFailsEndsTheTune) {
