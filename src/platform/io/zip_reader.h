@@ -28,7 +28,8 @@ public:
     /// The entry's bytes, whose checksum has been verified.
     std::string Read(const std::string& name, std::size_t maxBytes);
     /// The entry's bytes bit by bit, through an archive of its own, so that another thread may read it meanwhile.
-    /// A stored entry seeks at once; a compressed one unpacks again from its start.
+    /// A stored entry seeks at once, and is read as it lies in the file, unchecked: `Read` checks an entry whole. A
+    /// compressed one unpacks again from its start.
     std::unique_ptr<ByteStream> Stream(const std::string& name) const;
 
 private:
