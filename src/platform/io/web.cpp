@@ -35,7 +35,7 @@ Task<WebResponse> Refuse(WebFailure failure, std::string text) {
 }
 
 Task<WebResponse> Start(const WebRequest& request) {
-    if (!WebAddress::Parse(request.url)) return Refuse(WebFailure::BadRequest, "Not an http or https address");
+    if (!WebAddress::IsValid(request.url)) return Refuse(WebFailure::BadRequest, "Not an http or https address");
     if (!HasSoundHead(request)) return Refuse(WebFailure::BadRequest, "Malformed method or header");
     if (!*currentTransport) return Refuse(WebFailure::Connection, "Cannot connect to destination host");
     return (*currentTransport)->Send(request);
