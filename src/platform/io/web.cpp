@@ -71,8 +71,12 @@ public:
 
     std::optional<double> Due() const override {
         if (exchange.IsRunning() || !request.isNews || !exchange.Succeeded()) return Time::Real();
-        const WebResponse answer = exchange.Result();
-        if (IsRedirect(answer) || request.isNews(answer)) return Time::Real();
+        // The host asks whenever it looks for its next frame, and the answer stays as it came: it is judged once.
+        if (!isNews) {
+            const WebResponse answer = exchange.Result();
+            isNews = IsRedirect(answer) || request.isNews(answer);
+        }
+        if (*isNews) return Time::Real();
         return std::nullopt;
     }
 
@@ -82,6 +86,7 @@ private:
     const Task<WebResponse>& exchange;
     double deadline;
     const WebRequest& request;
+    mutable std::optional<bool> isNews;
     std::int64_t started = Time::Frame();
 };
 
