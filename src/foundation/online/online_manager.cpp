@@ -50,7 +50,7 @@ Task<> NV_OnlineManager::WaitForStableStatus() {
 
 Task<bool> NV_OnlineManager::IsConnected() {
     if (!HasNetwork()) co_return false;
-    co_return (co_await Web::Send(ProbeRequest({}))).Succeeded();
+    co_return (co_await Web::Send(ProbeRequest({})).Taken()).Succeeded();
 }
 
 WebRequest NV_OnlineManager::ProbeRequest(std::function<bool(const WebResponse&)> isNews) const {
@@ -68,7 +68,7 @@ Task<> NV_OnlineManager::Probe() {
         // An answer that repeats the last needs no frame of its own: it is taken at the next frame that comes, at the
         // latest the next probe's, while the app sleeps on.
         const auto isNews = [last = connected](const WebResponse& answer) { return answer.Succeeded() != last; };
-        result = (co_await Web::Send(ProbeRequest(isNews))).Succeeded();
+        result = (co_await Web::Send(ProbeRequest(isNews)).Taken()).Succeeded();
     }
     if (number < lastProbeApplied) co_return;
     lastProbeApplied = number;
