@@ -50,13 +50,23 @@ WebResponse Throttled(Service service) {
 
 Task<WebResponse> ServiceRouter::Send(WebRequest request) {
     const Service service = endpoints.ServiceAt(request.url);
-    if (faults.Of(service) == Fault::Slow) co_await RealSeconds(faults.slowSeconds);
+    if (faults.Of(service) == Fault::Slow) return SendLate(service, std::move(request));
+    return Pass(service, std::move(request));
+}
 
+Task<WebResponse> ServiceRouter::SendLate(Service service, WebRequest request) {
+    co_await RealSeconds(faults.slowSeconds);
+    const Scope untilAbandoned;
+    co_return co_await Pass(service, std::move(request)).OwnedBy(untilAbandoned).Taken();
+}
+
+Task<WebResponse> ServiceRouter::Pass(Service service, WebRequest request) {
     switch (faults.Of(service)) {
-        case Fault::Down: co_return WebResponse::Failed(WebFailure::Connection, "Cannot connect to destination host");
-        case Fault::Error: co_return Failure(service);
-        case Fault::Garbage: co_return WebResponse{.status = 200, .body = std::string(Garbage)};
-        case Fault::Throttled: co_return Throttled(service);
+        case Fault::Down:
+            return Web::Answered(WebResponse::Failed(WebFailure::Connection, "Cannot connect to destination host"));
+        case Fault::Error: return Web::Answered(Failure(service));
+        case Fault::Garbage: return Web::Answered({.status = 200, .body = std::string(Garbage)});
+        case Fault::Throttled: return Web::Answered(Throttled(service));
         case Fault::Up:
         case Fault::Slow: break;
     }
@@ -67,16 +77,12 @@ Task<WebResponse> ServiceRouter::Send(WebRequest request) {
     if (IsEmbedded(request.url)) {
         Answer answer = embedded.Respond(request);
         if (!answer.bodyFile && (!request.onProgress || !answer.response.Succeeded()))
-            co_return std::move(answer.response);
-        const Scope untilAbandoned;
-        co_return co_await Deliver(service, std::move(answer), request.maxResponseBytes, request.onProgress)
-            .OwnedBy(untilAbandoned)
-            .Taken();
+            return Web::Answered(std::move(answer.response));
+        return Deliver(service, std::move(answer), request.maxResponseBytes, request.onProgress);
     }
 
     if (!network) network = std::make_unique<NetworkTransport>(networkWaitPerFrame);
-    const Scope untilAbandoned;
-    co_return co_await network->Send(std::move(request)).OwnedBy(untilAbandoned).Taken();
+    return network->Send(std::move(request));
 }
 
 Task<WebResponse> ServiceRouter::Deliver(Service service, Answer answer, std::size_t maxBytes,

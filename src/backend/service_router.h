@@ -16,9 +16,14 @@ public:
                   double networkWaitPerFrame)
         : endpoints(endpoints), faults(faults), embedded(embedded), networkWaitPerFrame(networkWaitPerFrame) {}
 
+    /// An answer that the embedded back end or a fault gives at once comes in a task that has already ended.
     Task<WebResponse> Send(WebRequest request) override;
 
 private:
+    /// The same after the delay of a slow service.
+    Task<WebResponse> SendLate(Service service, WebRequest request);
+    /// Applies the fault switches and hands the request on.
+    Task<WebResponse> Pass(Service service, WebRequest request);
     /// Delivers an embedded answer whose body is a file, or is watched as it arrives. The file is read on a thread of
     /// its own. A watched body comes at the pace of a modest line, so that a download has a progress and can be cut
     /// off.

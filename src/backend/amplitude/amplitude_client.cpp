@@ -174,7 +174,7 @@ Task<> AmplitudeClient::Upload() {
                                                Join(std::vector(queue.begin(), queue.begin() + Signed(count)), ",")),
                            .timeout = TimeoutSeconds,
                            .redirectLimit = 0};
-        const WebResponse response = co_await Web::Send(std::move(request));
+        const WebResponse response = co_await Web::Send(std::move(request)).Taken();
         const Outcome outcome = OutcomeOf(response);
         if (outcome != Outcome::Accepted && logging && retrySeconds == FirstRetrySeconds) {
             Console::Warning("Amplitude upload failed: " +

@@ -18,6 +18,16 @@ std::string_view CutAt(std::string_view& text, char separator) {
     return rest;
 }
 
+/// Calls `use` with each piece of `text` between separators that is not empty.
+template <class Use>
+void ForEachPiece(std::string_view text, char separator, Use use) {
+    while (!text.empty()) {
+        const auto end = std::min(text.find(separator), text.size());
+        if (end > 0) use(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 template <class Map>
 std::string ValueOrEmpty(const Map& map, const std::string& key) {
     const auto found = map.find(key);
@@ -33,12 +43,11 @@ Call::Call(const WebRequest& request) : request(request) {
     std::string_view resource = CutAt(address, '/');
     verb = CutAt(resource, ':');
 
-    for (const std::string& segment : Split(resource, '/', EmptyPieces::Drop)) path.push_back(UrlUnescape(segment));
-    for (const std::string& pair : Split(query, '&', EmptyPieces::Drop)) {
-        std::string_view name = pair;
+    ForEachPiece(resource, '/', [&](std::string_view segment) { path.push_back(UrlUnescape(segment)); });
+    ForEachPiece(query, '&', [&](std::string_view name) {
         const std::string_view value = CutAt(name, '=');
         parameters[UrlUnescape(name)] = UrlUnescape(value);
-    }
+    });
 }
 
 std::string Call::TakeSegment() {

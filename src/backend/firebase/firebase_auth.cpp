@@ -80,7 +80,7 @@ Task<> FirebaseAuth::Authenticate() {
 
 Task<> FirebaseAuth::SignUp() {
     const auto request = Post(project.authAddress + "v1/accounts:signUp", {{"returnSecureToken", true}});
-    const std::string body = BodyOf(co_await Web::Send(WithKeyParameter(request, project.apiKey)));
+    const std::string body = BodyOf(co_await Web::Send(WithKeyParameter(request, project.apiKey)).Taken());
     ReadAnswer(body, [this](const Json& answer) {
         Adopt({answer.at("localId"), answer.at("idToken"), answer.at("refreshToken"), answer.at("expiresIn")});
     });
@@ -89,7 +89,7 @@ Task<> FirebaseAuth::SignUp() {
 Task<> FirebaseAuth::Refresh() {
     const auto request =
         PostForm(project.tokenAddress + "v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", refreshToken}});
-    WebResponse response = co_await Web::Send(WithKeyParameter(request, project.apiKey));
+    WebResponse response = co_await Web::Send(WithKeyParameter(request, project.apiKey)).Taken();
     if (response.status == 400) {
         // The user is gone or disabled, or the request is one that the service does not take: the log tells which, so
         // that a fault of ours never passes for a new user. Until a sign-up succeeds, the kept token stays.

@@ -35,7 +35,7 @@ Task<> RemoteConfig::Fetch() {
                                {"appInstanceId", installationId},
                                {"languageCode", Device::CurrentLocale().Name()},
                                {"countryCode", Device::CurrentLocale().country}});
-    const WebResponse response = co_await Web::Send(WithKey(request, project.apiKey));
+    const WebResponse response = co_await Web::Send(WithKey(request, project.apiKey)).Taken();
     const Values before = fetched;
     try {
         ReadAnswer(BodyOf(response), [this](const Json& answer) {

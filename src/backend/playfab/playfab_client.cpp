@@ -113,7 +113,7 @@ Task<Result> PlayFabClient::Call(std::string name, Json body) {
                        .redirectLimit = 0};
     if (!ticket.empty()) request.headers["X-Authorization"] = ticket;
 
-    const WebResponse response = co_await Web::Send(std::move(request));
+    const WebResponse response = co_await Web::Send(std::move(request)).Taken();
     if (auto result = ResultOf<Result>(response)) co_return std::move(*result);
 
     if (response.status == 401 && ticket == usedTicket) ticket.clear();

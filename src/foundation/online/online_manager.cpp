@@ -49,24 +49,27 @@ Task<> NV_OnlineManager::WaitForStableStatus() {
 }
 
 Task<bool> NV_OnlineManager::IsConnected() {
-    return Reach({});
+    if (!HasNetwork()) co_return false;
+    co_return (co_await Web::Send(ProbeRequest({})).Taken()).Succeeded();
 }
 
-Task<bool> NV_OnlineManager::Reach(std::function<bool(const WebResponse&)> isNews) {
-    if (!HasNetwork()) co_return false;
-    const WebResponse response = co_await Web::Send({.url = Backend::Services::instance().endpoints.probe,
-                                                     .timeout = static_cast<double>(config.OnlineTimeout),
-                                                     .isNews = std::move(isNews)});
-    co_return response.Succeeded();
+WebRequest NV_OnlineManager::ProbeRequest(std::function<bool(const WebResponse&)> isNews) const {
+    return {.url = Backend::Services::instance().endpoints.probe,
+            .timeout = static_cast<double>(config.OnlineTimeout),
+            .isNews = std::move(isNews)};
 }
 
 Task<> NV_OnlineManager::Probe() {
     const int number = ++probesStarted;
-    if (!HasNetwork()) SetStableConnected(false);
-    // An answer that repeats the last needs no frame of its own: it is taken at the next frame that comes, at the
-    // latest the next probe's, while the app sleeps on.
-    const auto isNews = [last = connected](const WebResponse& answer) { return answer.Succeeded() != last; };
-    const bool result = co_await Reach(isNews);
+    bool result = false;
+    if (!HasNetwork()) {
+        SetStableConnected(false);
+    } else {
+        // An answer that repeats the last needs no frame of its own: it is taken at the next frame that comes, at the
+        // latest the next probe's, while the app sleeps on.
+        const auto isNews = [last = connected](const WebResponse& answer) { return answer.Succeeded() != last; };
+        result = (co_await Web::Send(ProbeRequest(isNews)).Taken()).Succeeded();
+    }
     if (number < lastProbeApplied) co_return;
     lastProbeApplied = number;
     SetConnected(result);

@@ -7,10 +7,7 @@
 #include "foundation/services/singleton_component.h"
 #include "platform/core/alarm.h"
 #include "platform/core/event.h"
-
-inline namespace Platform {
-struct WebResponse;
-}
+#include "platform/io/web_request.h"
 
 namespace Norvik {
 
@@ -62,8 +59,8 @@ private:
     void OnFixedStep() override;
 
     Task<> Probe();
-    /// Whether the probed site answers; `isNews` tells which answer needs a frame at once.
-    Task<bool> Reach(std::function<bool(const WebResponse&)> isNews);
+    /// The request to the probed site; `isNews` tells which answer needs a frame at once.
+    WebRequest ProbeRequest(std::function<bool(const WebResponse&)> isNews) const;
     void SetConnected(bool value);
     void SetStableConnected(bool value);
     Task<> Settle(bool value, float seconds);

@@ -31,14 +31,19 @@ bool HasSoundHead(const WebRequest& request) {
 }
 
 Task<WebResponse> Refuse(WebFailure failure, std::string text) {
-    co_return WebResponse::Failed(failure, std::move(text));
+    return Web::Answered(WebResponse::Failed(failure, std::move(text)));
 }
 
 Task<WebResponse> Start(const WebRequest& request) {
-    if (!WebAddress::Parse(request.url)) return Refuse(WebFailure::BadRequest, "Not an http or https address");
+    if (!WebAddress::IsValid(request.url)) return Refuse(WebFailure::BadRequest, "Not an http or https address");
     if (!HasSoundHead(request)) return Refuse(WebFailure::BadRequest, "Malformed method or header");
     if (!*currentTransport) return Refuse(WebFailure::Connection, "Cannot connect to destination host");
-    return (*currentTransport)->Send(request);
+    // A transport that answers at once may do so without a coroutine, and then throws where a coroutine would fail.
+    try {
+        return (*currentTransport)->Send(request);
+    } catch (const std::exception& error) {
+        return Refuse(WebFailure::Connection, error.what());
+    }
 }
 
 WebResponse ResponseOf(const Task<WebResponse>& exchange) {
@@ -66,8 +71,12 @@ public:
 
     std::optional<double> Due() const override {
         if (exchange.IsRunning() || !request.isNews || !exchange.Succeeded()) return Time::Real();
-        const WebResponse answer = exchange.Result();
-        if (IsRedirect(answer) || request.isNews(answer)) return Time::Real();
+        // The host asks whenever it looks for its next frame, and the answer stays as it came: it is judged once.
+        if (!isNews) {
+            const WebResponse answer = exchange.Result();
+            isNews = IsRedirect(answer) || request.isNews(answer);
+        }
+        if (*isNews) return Time::Real();
         return std::nullopt;
     }
 
@@ -77,6 +86,7 @@ private:
     const Task<WebResponse>& exchange;
     double deadline;
     const WebRequest& request;
+    mutable std::optional<bool> isNews;
     std::int64_t started = Time::Frame();
 };
 
@@ -116,6 +126,12 @@ Task<WebResponse> Web::Send(WebRequest request) {
         if (!Follow(response, request))
             co_return WebResponse::Failed(WebFailure::BadRequest, "Redirected to no http or https address");
     }
+}
+
+Task<WebResponse> Web::Answered(WebResponse response) {
+    const TaskSource<WebResponse> source;
+    source.SetResult(std::move(response));
+    return source.GetTask();
 }
 
 void Web::SetTransport(std::shared_ptr<WebTransport> transport) {

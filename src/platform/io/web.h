@@ -21,6 +21,9 @@ namespace Web {
 /// Only http and https addresses are sent, and a redirect to another origin goes without the request's own headers.
 Task<WebResponse> Send(WebRequest request);
 
+/// A task that has already ended with this response, for a transport that answers at once: it costs no coroutine.
+Task<WebResponse> Answered(WebResponse response);
+
 /// Holds until the app ends. Without a transport nothing leaves the process, and every request fails to connect.
 void SetTransport(std::shared_ptr<WebTransport> transport);
 

@@ -13,12 +13,12 @@ namespace {
 
 constexpr int LargestPort = 65535;
 
-/// An address in its parts; the fragment is the reader's alone and is dropped.
+/// An address in its parts, as views of the text; the fragment is the reader's alone and is dropped.
 struct Parts {
-    std::optional<std::string> scheme;
-    std::optional<std::string> authority;
-    std::string path;
-    std::optional<std::string> query;
+    std::optional<std::string_view> scheme;  ///< as written, in any case
+    std::optional<std::string_view> authority;
+    std::string_view path;
+    std::optional<std::string_view> query;
 };
 
 bool IsSchemeCharacter(char c) {
@@ -35,17 +35,17 @@ Parts SplitParts(std::string_view text) {
     text = text.substr(0, text.find('#'));
     if (const auto colon = text.find(':'); colon != std::string_view::npos && colon > 0 && IsAsciiLetter(text[0]) &&
                                            std::all_of(text.begin(), text.begin() + colon, IsSchemeCharacter)) {
-        parts.scheme = ToLower(text.substr(0, colon));
+        parts.scheme = text.substr(0, colon);
         text.remove_prefix(colon + 1);
     }
     if (text.starts_with("//")) {
-        const auto end = text.find_first_of("/?", 2);
-        parts.authority = std::string(text.substr(2, end - 2));
-        text.remove_prefix(std::min(end, text.size()));
+        const auto end = std::find_if(text.begin() + 2, text.end(), [](char c) { return c == '/' || c == '?'; });
+        parts.authority = std::string_view(text.begin() + 2, end);
+        text.remove_prefix(static_cast<std::size_t>(end - text.begin()));
     }
     const auto question = text.find('?');
-    parts.path = std::string(text.substr(0, question));
-    if (question != std::string_view::npos) parts.query = std::string(text.substr(question + 1));
+    parts.path = text.substr(0, question);
+    if (question != std::string_view::npos) parts.query = text.substr(question + 1);
     return parts;
 }
 
@@ -73,8 +73,8 @@ std::string WithoutDotSegments(std::string_view path) {
     return output;
 }
 
-/// RFC 3986, 5.2.2, for a base with a scheme and an authority.
-Parts Resolved(Parts reference, const Parts& base) {
+/// RFC 3986, 5.2.2, for a base with a scheme and an authority. A path merged from both is kept in `merged`.
+Parts Resolved(Parts reference, const Parts& base, std::string& merged) {
     if (reference.scheme) return reference;
     reference.scheme = base.scheme;
     if (reference.authority) return reference;
@@ -84,8 +84,9 @@ Parts Resolved(Parts reference, const Parts& base) {
         if (!reference.query) reference.query = base.query;
     } else if (!reference.path.starts_with('/')) {
         const auto slash = base.path.rfind('/');
-        const std::string directory = slash == std::string::npos ? "/" : base.path.substr(0, slash + 1);
-        reference.path = directory + reference.path;
+        merged = slash == std::string_view::npos ? "/" : base.path.substr(0, slash + 1);
+        merged += reference.path;
+        reference.path = merged;
     }
     return reference;
 }
@@ -115,7 +116,7 @@ std::optional<std::size_t> HostEnd(std::string_view authority) {
         end = std::min(authority.find(':', start), authority.size());
         const std::string_view host = authority.substr(start, end - start);
         const auto isNameCharacter = [](char c) {
-            return std::string_view("[]/?#@").find(c) == std::string_view::npos;
+            return c != '[' && c != ']' && c != '/' && c != '?' && c != '#' && c != '@';
         };
         if (host.empty() || !std::ranges::all_of(host, isNameCharacter)) return std::nullopt;
     }
@@ -127,8 +128,14 @@ std::optional<std::size_t> HostEnd(std::string_view authority) {
     return end;
 }
 
-bool IsWebScheme(const std::optional<std::string>& scheme) {
-    return scheme == "http" || scheme == "https";
+bool IsWebScheme(const std::optional<std::string_view>& scheme) {
+    return scheme && (EqualsIgnoreCase(*scheme, "http") || EqualsIgnoreCase(*scheme, "https"));
+}
+
+/// Where the host ends in the authority of `parts`, if they make a web address.
+std::optional<std::size_t> WebHostEnd(const Parts& parts) {
+    if (!IsWebScheme(parts.scheme) || !parts.authority) return std::nullopt;
+    return HostEnd(*parts.authority);
 }
 
 }  // namespace
@@ -136,27 +143,32 @@ bool IsWebScheme(const std::optional<std::string>& scheme) {
 std::optional<WebAddress> WebAddress::Parse(const std::string& reference, const std::string& base) {
     if (!HasOnlyVisibleCharacters(reference) || !HasOnlyVisibleCharacters(base)) return std::nullopt;
     Parts parts = SplitParts(reference);
+    std::string merged;
     if (!base.empty()) {
         const Parts from = SplitParts(base);
         if (!IsWebScheme(from.scheme) || !from.authority) return std::nullopt;
-        parts = Resolved(std::move(parts), from);
+        parts = Resolved(parts, from, merged);
     }
-    if (!IsWebScheme(parts.scheme) || !parts.authority) return std::nullopt;
-    const auto hostEnd = HostEnd(*parts.authority);
+    const auto hostEnd = WebHostEnd(parts);
     if (!hostEnd) return std::nullopt;
 
-    std::string authority = *parts.authority;
+    const std::string scheme = ToLower(*parts.scheme);
+    std::string authority(*parts.authority);
     if (authority.ends_with(':')) authority.pop_back();
     const std::string path = parts.path.empty() ? "/" : WithoutDotSegments(parts.path);
     const auto at = authority.rfind('@', *hostEnd);
     const std::size_t hostStart = at == std::string::npos ? 0 : at + 1;
-    const std::string host = ToLower(authority.substr(hostStart, *hostEnd - hostStart));
+    const std::string host = ToLower(std::string_view(authority).substr(hostStart, *hostEnd - hostStart));
     const std::string port = authority.size() > *hostEnd ? authority.substr(*hostEnd + 1)
-                             : *parts.scheme == "https"  ? "443"
+                             : scheme == "https"         ? "443"
                                                          : "80";
     return WebAddress{
-        *parts.scheme + "://" + authority + (path.empty() ? "/" : path) + (parts.query ? "?" + *parts.query : ""),
-        *parts.scheme + "://" + host + ":" + port};
+        scheme + "://" + authority + (path.empty() ? "/" : path) + (parts.query ? "?" + std::string(*parts.query) : ""),
+        scheme + "://" + host + ":" + port};
+}
+
+bool WebAddress::IsValid(std::string_view url) {
+    return HasOnlyVisibleCharacters(url) && WebHostEnd(SplitParts(url));
 }
 
 }  // namespace Platform

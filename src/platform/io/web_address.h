@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline namespace Platform {
 
@@ -13,6 +14,8 @@ struct WebAddress {
 
     /// `reference` may be relative to `base`, if there is one.
     static std::optional<WebAddress> Parse(const std::string& reference, const std::string& base = {});
+    /// Whether `Parse` would take this absolute address, found without building it.
+    static bool IsValid(std::string_view url);
 };
 
 }  // namespace Platform

@@ -32,6 +32,7 @@ TEST(WebAddress, ReadsAndResolvesAddresses) {
         ASSERT_TRUE(address) << example.reference;
         EXPECT_EQ(address->url, example.url) << example.reference;
         EXPECT_EQ(address->origin, example.origin) << example.reference;
+        if (example.base.empty()) EXPECT_TRUE(WebAddress::IsValid(example.reference)) << example.reference;
     }
 }
 
@@ -54,7 +55,10 @@ TEST(WebAddress, RefusesWhatIsNoWebAddress) {
         {"https://b.test\\@a.test/", ""},
         {"x", "file:///etc/"},
     };
-    for (const auto& [reference, base] : cases) EXPECT_FALSE(WebAddress::Parse(reference, base)) << reference;
+    for (const auto& [reference, base] : cases) {
+        EXPECT_FALSE(WebAddress::Parse(reference, base)) << reference;
+        if (base.empty()) EXPECT_FALSE(WebAddress::IsValid(reference)) << reference;
+    }
 }
 
 }  // namespace

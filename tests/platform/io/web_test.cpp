@@ -67,6 +67,13 @@ TEST_F(WebTest, EveryFailureIsAResponse) {
     };
     for (const auto& [request, failure] : cases) EXPECT_EQ(Fetch(request).failure, failure) << request.url;
 
+    // A transport that answers at once needs no coroutine, and then throws where a coroutine would have failed.
+    struct Throwing final : WebTransport {
+        Task<WebResponse> Send(WebRequest) override { throw std::runtime_error("broken"); }
+    };
+    Web::SetTransport(std::make_shared<Throwing>());
+    EXPECT_EQ(Fetch({.url = "https://a.test/"}).Error(), "broken");
+
     Web::SetTransport(nullptr);
     EXPECT_EQ(Fetch({.url = "https://a.test/"}).failure, WebFailure::Connection);
 }
