@@ -41,12 +41,6 @@ void Wake() {
     SDL_PushEvent(&event);
 }
 
-/// Whether events wait to be handled.
-bool EventsCame() {
-    SDL_PumpEvents();
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
-}
-
 /// The write end of the pipe through which a signal reaches the watch, or -1.
 std::atomic<int> signalPipe = -1;
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only a lock-free atomic");
@@ -134,8 +128,7 @@ bool FrameLoop::StepNow() {
 }
 
 bool FrameLoop::Step(bool takeFrame, std::optional<Steady::time_point> wakeBy) {
-    if (EventsCame()) inputCame = true;
-    window.HandleEvents();
+    if (window.HandleEvents()) inputCame = true;
     if (window.IsClosed() || Stage::IsClosing()) return false;
 
     if (window.IsMinimized()) {

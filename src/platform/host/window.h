@@ -21,9 +21,10 @@ public:
     int Dpi() const { return dpi; }
     void SetIcon(Bitmap icon);
 
-    /// Hands the input that has come to the running stage.
-    void HandleEvents();
-    /// Answers whether one came in time.
+    /// Hands the input that has come to the running stage, and answers whether any event came. It reads the display
+    /// only if no wait has just done so.
+    bool HandleEvents();
+    /// Until an event comes or that long has passed, reading what the display sends; answers whether one came in time.
     bool WaitForEvent(std::chrono::milliseconds longest);
 
     /// By its close button, SIGINT or SIGTERM.
@@ -52,6 +53,8 @@ private:
     bool closed = false;
     bool minimized = false;
     bool needsRedraw = true;
+    /// Whether SDL's queue holds what the display has sent, as it does after a wait.
+    bool displayRead = false;
 };
 
 }  // namespace Platform
