@@ -39,6 +39,7 @@ void Wake() {
     SDL_Event event{};
     event.type = wakeEvent;
     SDL_PushEvent(&event);
+    Window::Wake();
 }
 
 /// The write end of the pipe through which a signal reaches the watch, or -1.
@@ -58,8 +59,8 @@ void OnSignal(int) {
 
 /// SIGINT and SIGTERM close the app, as its window's close button does. SDL's own handler only marks the signal for
 /// the next look at the events, which a wait for events does not take, and the signal may come to any thread. So the
-/// handler writes to a pipe, and a thread of its own, asleep on the other end, hands the signal on as a quit event,
-/// which ends the wait at once.
+/// handler writes to a pipe, and a thread of its own, asleep on the other end, hands the signal on as a quit event, and
+/// ends the wait at once.
 class FrameLoop::SignalWatch {
 public:
     SignalWatch() {
@@ -100,6 +101,7 @@ private:
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
+            Window::Wake();
         }
     }
 

@@ -78,7 +78,7 @@ bool OpenUrl(const std::string& url) {
 }  // namespace
 
 Window::Window(const std::string& title, const DeviceProfile& profile)
-    : video(SDL_INIT_VIDEO), window(OpenWindow(title, profile)), renderer(*window) {
+    : video(SDL_INIT_VIDEO), window(OpenWindow(title, profile)), displayWait(*window), renderer(*window) {
     SDL_ShowWindow(window.get());
     dpi = profile.DpiToFit(renderer.OutputSize());
     screenSize = profile.PixelSize(dpi);
@@ -100,7 +100,7 @@ bool Window::HandleEvents() {
 }
 
 bool Window::WaitForEvent(std::chrono::milliseconds longest) {
-    const bool came = SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count())) != 0;
+    const bool came = displayWait.Until(longest);
     displayRead = true;
     return came;
 }

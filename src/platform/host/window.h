@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/host/device.h"
+#include "platform/host/display_wait.h"
 #include "platform/host/renderer.h"
 
 union SDL_Event;
@@ -26,6 +27,9 @@ public:
     bool HandleEvents();
     /// Until an event comes or that long has passed, reading what the display sends; answers whether one came in time.
     bool WaitForEvent(std::chrono::milliseconds longest);
+    /// Ends a wait at once, for an event that another thread has put in SDL's queue. Any thread may call it, at any
+    /// time.
+    static void Wake() { DisplayWait::Wake(); }
 
     /// By its close button, SIGINT or SIGTERM.
     bool IsClosed() const { return closed; }
@@ -47,6 +51,7 @@ private:
 
     SdlSubsystem video;
     SdlPtr<SDL_Window> window;
+    DisplayWait displayWait;
     Renderer renderer;
     int dpi = 0;
     Vec2 screenSize;
