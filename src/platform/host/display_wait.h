@@ -8,8 +8,8 @@ struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for 
 inline namespace Platform {
 
 /// Sleeps until SDL has an event for the app, reading the display only when it has sent something. Under X it waits
-/// on the display's connection itself, which costs a fraction of what SDL's own wait does for a sleep that only a timer
-/// ends; on any other display it leaves the wait to SDL.
+/// on the display's connection itself, and so spares a sleep that only a timer ends the reads of the display that SDL's
+/// own wait makes before and after it; on any other display it leaves the wait to SDL.
 class DisplayWait {
 public:
     explicit DisplayWait(SDL_Window& window);
