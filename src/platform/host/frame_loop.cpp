@@ -39,12 +39,7 @@ void Wake() {
     SDL_Event event{};
     event.type = wakeEvent;
     SDL_PushEvent(&event);
-}
-
-/// Whether events wait to be handled.
-bool EventsCame() {
-    SDL_PumpEvents();
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    Window::Wake();
 }
 
 /// The write end of the pipe through which a signal reaches the watch, or -1.
@@ -64,8 +59,8 @@ void OnSignal(int) {
 
 /// SIGINT and SIGTERM close the app, as its window's close button does. SDL's own handler only marks the signal for
 /// the next look at the events, which a wait for events does not take, and the signal may come to any thread. So the
-/// handler writes to a pipe, and a thread of its own, asleep on the other end, hands the signal on as a quit event,
-/// which ends the wait at once.
+/// handler writes to a pipe, and a thread of its own, asleep on the other end, hands the signal on as a quit event, and
+/// ends the wait at once.
 class FrameLoop::SignalWatch {
 public:
     SignalWatch() {
@@ -106,6 +101,7 @@ private:
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
+            Window::Wake();
         }
     }
 
@@ -134,8 +130,7 @@ bool FrameLoop::StepNow() {
 }
 
 bool FrameLoop::Step(bool takeFrame, std::optional<Steady::time_point> wakeBy) {
-    if (EventsCame()) inputCame = true;
-    window.HandleEvents();
+    if (window.HandleEvents()) inputCame = true;
     if (window.IsClosed() || Stage::IsClosing()) return false;
 
     if (window.IsMinimized()) {

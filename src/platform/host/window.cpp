@@ -78,7 +78,7 @@ bool OpenUrl(const std::string& url) {
 }  // namespace
 
 Window::Window(const std::string& title, const DeviceProfile& profile)
-    : video(SDL_INIT_VIDEO), window(OpenWindow(title, profile)), renderer(*window) {
+    : video(SDL_INIT_VIDEO), window(OpenWindow(title, profile)), displayWait(*window), renderer(*window) {
     SDL_ShowWindow(window.get());
     dpi = profile.DpiToFit(renderer.OutputSize());
     screenSize = profile.PixelSize(dpi);
@@ -89,12 +89,20 @@ void Window::SetIcon(Bitmap icon) {
     SDL_SetWindowIcon(window.get(), SurfaceOver(icon).get());
 }
 
-void Window::HandleEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+bool Window::HandleEvents() {
+    // Reading the display is most of what a look at the events costs, and a wait has just done it.
+    if (!std::exchange(displayRead, false)) SDL_PumpEvents();
+    bool any = false;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; any = true) {
+        Handle(event);
+    }
+    return any;
 }
 
 bool Window::WaitForEvent(std::chrono::milliseconds longest) {
-    return SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count())) != 0;
+    const bool came = displayWait.Until(longest);
+    displayRead = true;
+    return came;
 }
 
 void Window::Show(const DrawList& list) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/host/device.h"
+#include "platform/host/display_wait.h"
 #include "platform/host/renderer.h"
 
 union SDL_Event;
@@ -21,10 +22,14 @@ public:
     int Dpi() const { return dpi; }
     void SetIcon(Bitmap icon);
 
-    /// Hands the input that has come to the running stage.
-    void HandleEvents();
-    /// Answers whether one came in time.
+    /// Hands the input that has come to the running stage, and answers whether any event came. It reads the display
+    /// only if no wait has just done so.
+    bool HandleEvents();
+    /// Until an event comes or that long has passed, reading what the display sends; answers whether one came in time.
     bool WaitForEvent(std::chrono::milliseconds longest);
+    /// Ends a wait at once, for an event that another thread has put in SDL's queue. Any thread may call it, at any
+    /// time.
+    static void Wake() { DisplayWait::Wake(); }
 
     /// By its close button, SIGINT or SIGTERM.
     bool IsClosed() const { return closed; }
@@ -46,12 +51,15 @@ private:
 
     SdlSubsystem video;
     SdlPtr<SDL_Window> window;
+    DisplayWait displayWait;
     Renderer renderer;
     int dpi = 0;
     Vec2 screenSize;
     bool closed = false;
     bool minimized = false;
     bool needsRedraw = true;
+    /// Whether SDL's queue holds what the display has sent, as it does after a wait.
+    bool displayRead = false;
 };
 
 }  // namespace Platform

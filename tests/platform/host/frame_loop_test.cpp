@@ -11,6 +11,7 @@
 
 #include "platform/core/dispatcher.h"
 #include "platform/core/waits.h"
+#include "platform/host/display_requests.h"
 #include "platform/host/window.h"
 #include "platform/io/file_descriptor.h"
 #include "platform/io/network_transport.h"
@@ -60,6 +61,37 @@ protected:
         return {done.value_or(Steady::now()) - start, loop->TakenFrames() - before};
     }
 
+    /// That the loop sleeps while nothing is due, and wakes at once for a task that falls due or a post from another
+    /// thread, in no more than a frame or two.
+    void ExpectSleepUntilDueOrPosted() {
+        const int before = loop->TakenFrames();
+        for (const auto end = Steady::now() + 1500ms; Steady::now() < end;) loop->Step(end);
+        EXPECT_EQ(loop->TakenFrames(), before);
+
+        // Once a second, as the probe of the connection is; the app's clocks stand still between frames, where each
+        // task starts.
+        for (int second = 1; second <= 2; ++second) {
+            SCOPED_TRACE(second);
+            loop->StepNow();
+            std::optional<Steady::time_point> resumed;
+            ResumeAfter(1, resumed);
+            const Outcome due = Measure(resumed);
+            EXPECT_GE(due.time, 970ms);
+            EXPECT_LT(due.time, 1300ms);
+            EXPECT_LE(due.frames, 2);
+        }
+
+        std::optional<Steady::time_point> ran;
+        std::jthread poster([&ran] {
+            std::this_thread::sleep_for(300ms);
+            Dispatcher::Post([&ran] { ran = Steady::now(); });
+        });
+        const Outcome posted = Measure(ran);
+        EXPECT_GE(posted.time, 290ms);
+        EXPECT_LT(posted.time, 700ms);
+        EXPECT_LE(posted.frames, 2);
+    }
+
     Task<> ResumeAfter(double seconds, std::optional<Steady::time_point>& resumed) {
         co_await RealSeconds(seconds);
         resumed = Steady::now();
@@ -74,7 +106,7 @@ protected:
     std::optional<FrameLoop> loop;
 };
 
-/// The same over a window on the real display, where SDL waits for events on the display's connection.
+/// The same over a window on the real display, where the loop waits on the display's connection.
 class FrameLoopWindowTest : public FrameLoopTest {
 protected:
     FrameLoopWindowTest() { unsetenv("SDL_VIDEODRIVER"); }
@@ -86,28 +118,22 @@ protected:
 };
 
 TEST_F(FrameLoopTest, WithNothingDueItTakesNoFrameUntilTheNextDueTimeOrAnEvent) {
-    const int before = loop->TakenFrames();
-    for (const auto end = Steady::now() + 1500ms; Steady::now() < end;) loop->Step(end);
-    EXPECT_EQ(loop->TakenFrames(), before);
+    ExpectSleepUntilDueOrPosted();
+}
 
-    // The app's clocks stand still between frames, where the task starts.
-    loop->StepNow();
-    std::optional<Steady::time_point> resumed;
-    ResumeAfter(0.4, resumed);
-    const Outcome due = Measure(resumed);
-    EXPECT_GE(due.time, 370ms);
-    EXPECT_LT(due.time, 700ms);
-    EXPECT_LE(due.frames, 2);
+TEST_F(FrameLoopWindowTest, WithNothingDueItTakesNoFrameUntilTheNextDueTimeOrAnEvent) {
+    ExpectSleepUntilDueOrPosted();
+}
 
-    std::optional<Steady::time_point> ran;
-    std::jthread poster([&ran] {
-        std::this_thread::sleep_for(300ms);
-        Dispatcher::Post([&ran] { ran = Steady::now(); });
-    });
-    const Outcome posted = Measure(ran);
-    EXPECT_GE(posted.time, 290ms);
-    EXPECT_LT(posted.time, 700ms);
-    EXPECT_LE(posted.frames, 2);
+TEST_F(FrameLoopWindowTest, InputThatXlibHasAlreadyReadEndsItsSleepAtOnce) {
+    // A wait first, which reads the display, so that nothing else would.
+    loop->Step(Steady::now() + 50ms);
+    ASSERT_TRUE(QueueCloseRequests());
+    const auto start = Steady::now();
+    while (loop->Step(start + 3s) && Steady::now() < start + 3s) {
+    }
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_LT(Steady::now() - start, 500ms);
 }
 
 TEST_F(FrameLoopTest, ItSleepsUntilTheMomentAskedForWithoutLookingInBetween) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+
+struct SDL_Window;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for a display
+
+inline namespace Platform {
+
+/// Sleeps until SDL has an event for the app, reading the display only when it has sent something. Under X it waits
+/// on the display's connection itself, and so spares a sleep that only a timer ends the reads of the display that SDL's
+/// own wait makes before and after it; on any other display it leaves the wait to SDL.
+class DisplayWait {
+public:
+    explicit DisplayWait(SDL_Window& window);
+
+    /// Until an event is in SDL's queue or `longest` has passed; answers whether one is. Either way, what the display
+    /// had sent is in SDL's queue on return.
+    bool Until(std::chrono::milliseconds longest) const;
+    /// Ends a wait at once, for an event that another thread has put in SDL's queue. Any thread may call it, at any
+    /// time.
+    static void Wake();
+
+private:
+    bool UntilOnConnection(std::chrono::milliseconds longest) const;
+
+    _XDisplay* display = nullptr;
+    int connection = -1;
+};
+
+}  // namespace Platform
