@@ -112,6 +112,13 @@ bool ShowsTexelsAsPixels(const Texture& texture, std::span<const Vertex> corners
     return true;
 }
 
+/// The copy that a batch's quads are drawn from: from all of them, drawn or not, so that a partial redraw picks the
+/// copy that a whole one does.
+int CopyFor(const Texture& texture, std::span<const Vertex> corners) {
+    const int reduction = ReductionFor(texture, corners);
+    return reduction == 0 && ShowsTexelsAsPixels(texture, corners) ? UnfilteredCopy : reduction;
+}
+
 Bitmap Paint(const Texture& texture, int reduction) {
     Bitmap bitmap = texture.Paint();
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
@@ -281,6 +288,7 @@ struct Renderer::Copies {
     std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
     std::array<Bitmap, UnfilteredCopy + 1> painted;                   ///< The same in memory, where painted here.
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
+    std::array<std::optional<Raster::Interior>, UnfilteredCopy + 1> interiors;  ///< Of each copy painted in memory.
     std::int64_t lastFrame = 0;
     bool failed = false;
     /// Of a picture of shapes, whose render target is the unfiltered copy: the version of the shapes it holds, and the
@@ -490,29 +498,74 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
     constexpr int LeastCoverPixels = 48 * 48;
     constexpr float Slack = 1.0F / 64;
     covers.clear();
+    coveredList = &list;
+    coverBatches.clear();
+    paintedCoverCount = 0;
     for (const DrawBatch& batch : list.batches) {
-        if ((batch.texture && !batch.texture->opaque.value_or(false)) || !batch.clip.Overlaps({{}, screenSize})) {
-            continue;
-        }
-        const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
+        const bool onScreen = batch.clip.Overlaps({{}, screenSize});
+        const SDL_Rect clip =
+            onScreen ? WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize}))) : SDL_Rect{};
+        coverBatches.emplace_back(BoxOf(clip), std::nullopt);
+        const bool opaque = !batch.texture || batch.texture->opaque.value_or(false);
+        // A picture of shapes is drawn from the pixels it was given, not from a copy of a texture.
+        if ((!opaque && !painting) || !onScreen || (batch.texture && batch.texture->Drawing())) continue;
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto corners = std::span(vertices).subspan(quad * 4UL).first<4>();
-            if (!IsOpaqueUprightRectangle(corners)) continue;
-            // The pixels whose centres lie inside it, which it surely paints.
-            const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
-                             std::min(corners[0].position.y, corners[2].position.y)};
-            const Vec2 most{std::max(corners[0].position.x, corners[2].position.x),
-                            std::max(corners[0].position.y, corners[2].position.y)};
-            const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F + Slack)); };
-            const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5F - Slack)) + 1; };
-            const PixelBox hides{std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
-                                 std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
-            const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
-            if (hides.right > hides.left && hides.bottom > hides.top && area >= LeastCoverPixels) {
-                covers.push_back({quad, hides});
+            if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.a != 255; })) continue;
+            const PixelBox& box = boxes[quad];
+            const PixelBox reach{std::max(box.left, clip.x), std::max(box.top, clip.y),
+                                 std::min(box.right, clip.x + clip.w), std::min(box.bottom, clip.y + clip.h)};
+            if (reach.left >= reach.right || reach.top >= reach.bottom) continue;
+            PixelBox hides{};
+            if (opaque && IsOpaqueUprightRectangle(corners)) {
+                // The pixels whose centres lie inside it, which it surely paints.
+                const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
+                                 std::min(corners[0].position.y, corners[2].position.y)};
+                const Vec2 most{std::max(corners[0].position.x, corners[2].position.x),
+                                std::max(corners[0].position.y, corners[2].position.y)};
+                const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F + Slack)); };
+                const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5F - Slack)) + 1; };
+                hides = {std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
+                         std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
+                const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
+                if (hides.right <= hides.left || hides.bottom <= hides.top || area < LeastCoverPixels) hides = {};
             }
+            if (!painting && hides.left >= hides.right) continue;
+            covers.push_back({quad, hides, static_cast<int>(&batch - list.batches.data()), reach});
         }
     }
+}
+
+const Raster::Cover* Renderer::PaintedCover(Cover& cover) {
+    if (cover.painted == Cover::Unknown) {
+        cover.painted = Cover::None;
+        const DrawBatch& batch = coveredList->batches[cover.batch];
+        auto& [clip, copy] = coverBatches[cover.batch];
+        const Bitmap* picture = nullptr;
+        const Raster::Interior* interior = nullptr;
+        bool filtered = true;
+        if (batch.texture) {
+            if (!copy) {
+                copy =
+                    CopyFor(*batch.texture, std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL));
+            }
+            if (!Prepare(*batch.texture, *copy)) return nullptr;
+            Copies& copies = CopiesOf(*batch.texture);
+            if (!copies.interiors[*copy]) return nullptr;
+            picture = &copies.painted[*copy];
+            interior = &*copies.interiors[*copy];
+            filtered = *copy != UnfilteredCopy;
+        }
+        if (paintedCoverCount == paintedCovers.size()) paintedCovers.emplace_back();
+        Raster::Cover& painted = paintedCovers[paintedCoverCount];
+        // As the quad's two triangles are drawn, within its batch's clip.
+        constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+        const PixelBox within{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, pixels.width),
+                              std::min(clip.bottom, pixels.height)};
+        painted.Set(within, picture, interior, filtered, std::span(vertices).subspan(cover.quad * 4UL, 4), Order);
+        if (!painted.IsEmpty()) cover.painted = static_cast<int>(paintedCoverCount++);
+    }
+    return cover.painted >= 0 ? &paintedCovers[cover.painted] : nullptr;
 }
 
 bool Renderer::PrepareCanvas(Vec2 output) {
@@ -619,6 +672,8 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     // The first cover that could hide a quad of the batch; those before it lie behind the batch.
     const auto laterCovers = std::ranges::upper_bound(covers, batch.firstQuad, {}, &Cover::quad);
     drawnQuads.clear();
+    hiddenBy.clear();
+    hidingCovers.clear();
     for (int quad = 0; quad < batch.quadCount; ++quad) {
         const PixelBox& box = boxes[batch.firstQuad + quad];
         const PixelBox reach{std::max(box.left, area.x), std::max(box.top, area.y),
@@ -631,6 +686,20 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         };
         if (std::any_of(laterCovers, covers.end(), hides)) continue;
         drawnQuads.emplace_back(quad, reach);
+        if (!painting || !trimming) continue;
+        // Of the nearest few covers after it that reach it, the pixels they paint over are left out.
+        constexpr int MostHiding = 4;
+        const auto from = static_cast<int>(hidingCovers.size());
+        for (auto cover = laterCovers; cover != covers.end() && hidingCovers.size() - from < MostHiding; ++cover) {
+            const auto overlaps = [&](const PixelBox& other) {
+                return other.left < reach.right && other.right > reach.left && other.top < reach.bottom &&
+                       other.bottom > reach.top;
+            };
+            if (cover->quad <= batch.firstQuad + quad || !overlaps(cover->reach)) continue;
+            const Raster::Cover* painted = PaintedCover(*cover);
+            if (painted && overlaps(painted->Bounds())) hidingCovers.push_back(painted);
+        }
+        hiddenBy.emplace_back(from, static_cast<int>(hidingCovers.size()) - from);
     }
     if (drawnQuads.empty()) return;
 
@@ -646,9 +715,7 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         if (painting ? painted->width == 0 : !texture) return;
         filtered = false;
     } else if (batch.texture) {
-        // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
-        const int reduction = ReductionFor(*batch.texture, corners);
-        const int copy = reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction;
+        const int copy = CopyFor(*batch.texture, corners);
         if (!Prepare(*batch.texture, copy)) return;
         Copies& copies = CopiesOf(*batch.texture);
         texture = copies.byReduction[copy].get();
@@ -667,10 +734,11 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         SDL_SetRenderDrawBlendMode(renderer.get(), blending);
     }
     constexpr int Stride = sizeof(Vertex);
-    const auto draw = [&](const SDL_Rect& clip, std::span<const Vertex> drawn, std::span<const int> order) {
+    const auto draw = [&](const SDL_Rect& clip, std::span<const Vertex> drawn, std::span<const int> order,
+                          std::span<const Raster::Cover* const> hiding = {}) {
         if (painting) {
             return Raster::DrawTriangles(pixels, BoxOf(clip), painted, filtered, blending != SDL_BLENDMODE_NONE, drawn,
-                                         order);
+                                         order, hiding);
         }
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const Vertex& first = drawn.front();
@@ -684,14 +752,25 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     // elsewhere would add nothing. Those before it are drawn first, to keep the order.
     const bool trims = trimming && premultiplied && coverage && !opaque;
     indices.clear();
-    for (const auto& [quad, reach] : drawnQuads) {
+    constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+    for (std::size_t drawn = 0; drawn < drawnQuads.size(); ++drawn) {
+        const auto& [quad, reach] = drawnQuads[drawn];
         const auto quadCorners = corners.subspan(quad * 4UL).first<4>();
         const SDL_Rect reached{reach.left, reach.top, reach.right - reach.left, reach.bottom - reach.top};
+        // A quad that covers hide in part is drawn alone, less their pixels.
+        const std::span<const Raster::Cover* const> hiding =
+            painting && trimming ? std::span(hidingCovers).subspan(hiddenBy[drawn].first, hiddenBy[drawn].second)
+                                 : std::span<const Raster::Cover* const>{};
         if (trims && TrimmedPieces(quadCorners, *coverage, reached, pieces)) {
             if (!indices.empty()) draw(area, corners, indices);
             indices.clear();
-            constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
-            for (const SDL_Rect& piece : pieces) draw(piece, quadCorners, Order);
+            for (const SDL_Rect& piece : pieces) draw(piece, quadCorners, Order, hiding);
+            continue;
+        }
+        if (!hiding.empty()) {
+            if (!indices.empty()) draw(area, corners, indices);
+            indices.clear();
+            draw(area, quadCorners, Order, hiding);
             continue;
         }
         const int corner = quad * 4;
@@ -720,6 +799,7 @@ bool Renderer::Prepare(const Texture& texture, int copyIndex) {
         Bitmap bitmap = Paint(texture, unfiltered ? 0 : copyIndex);
         copies.coverage[copyIndex] = texture.opaque.value_or(false) ? Coverage{} : CoverageOf(bitmap);
         if (painting) {
+            copies.interiors[copyIndex] = Raster::OpaqueInterior(bitmap);
             copies.painted[copyIndex] = std::move(bitmap);
         } else {
             copies.byReduction[copyIndex] = Upload(std::move(bitmap), !unfiltered);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,7 +20,8 @@ Rect FitInside(Vec2 screenSize, Vec2 room);
 /// Draws frames into a window: on the graphics card if there is one, else on the processor.
 class Renderer {
 public:
-    /// With `trimming`, a picture's quad is drawn only over its pixels that are not clear, which gives the same pixels.
+    /// With `trimming`, a picture's quad is drawn only over its pixels that are not clear, and where the window's
+    /// pixels are painted, not under those that a later opaque picture paints over: either gives the same pixels.
     explicit Renderer(SDL_Window& window, bool trimming = true);
     ~Renderer();
 
@@ -42,15 +44,26 @@ private:
     struct Copies;
     struct Attachment;
 
-    /// An opaque upright rectangle, which hides every quad before it that lies within the pixels it surely covers.
+    /// A quad whose corners are opaque, which may hide what is drawn before it: every quad that lies within `hides`,
+    /// where it is an opaque upright rectangle, and while painting, the pixels where it paints an opaque picture.
     struct Cover {
         int quad = 0;
         PixelBox hides;
+        int batch = 0;   ///< Of the list.
+        PixelBox reach;  ///< Its box within its batch's clip.
+        /// The pixels it covers, while painting, found when first asked for: of `paintedCovers`, none if negative.
+        int painted = Unknown;
+
+        static constexpr int Unknown = -1;
+        static constexpr int None = -2;
     };
 
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
-    /// The opaque upright rectangles of the list, large enough to be worth looking for what they hide.
+    /// The quads of the list that may hide others: opaque upright rectangles large enough to be worth looking for
+    /// the quads they hide, and while painting, every quad whose corners are opaque.
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
+    /// The pixels that the cover paints over whatever lies beneath, none where it paints none so.
+    const Raster::Cover* PaintedCover(Cover& cover);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
     /// How many batches from the front of the list are copied from the front's pixels kept, while painting.
@@ -96,7 +109,15 @@ private:
     std::vector<PixelBox> boxes;       ///< Of each quad.
     std::vector<PixelBox> batchBoxes;  ///< Of each batch's quads, to pass over a batch that lies apart from a part.
     std::vector<Cover> covers;         ///< In the order drawn.
-    std::vector<int> indices;          ///< Of the quads drawn of one batch, six for each.
+    const DrawList* coveredList = nullptr;  ///< Whose quads `covers` are.
+    /// Of each batch of that list: its clip in whole pixels, and the copy of its texture drawn, once known.
+    std::vector<std::pair<PixelBox, std::optional<int>>> coverBatches;
+    std::deque<Raster::Cover> paintedCovers;  ///< Those found in this list, and room for more, each kept in place.
+    std::size_t paintedCoverCount = 0;
+    /// Of each of `drawnQuads`, the covers that may hide some of its pixels, from `hidingCovers`.
+    std::vector<std::pair<int, int>> hiddenBy;
+    std::vector<const Raster::Cover*> hidingCovers;
+    std::vector<int> indices;  ///< Of the quads drawn of one batch, six for each.
     /// Those of one batch that reach what is drawn, each with the pixels where it does.
     std::vector<std::pair<int, PixelBox>> drawnQuads;
     std::vector<SDL_Rect> pieces;  ///< Of a quad, where its picture is not clear.
