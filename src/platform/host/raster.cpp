@@ -819,10 +819,23 @@ void Cover::Set(PixelBox clip, const Bitmap* texture, const Interior* interior, 
     const auto tame = [&](const Gradient& gradient) {
         return std::abs(gradient.perX) < Steep && std::abs(gradient.perY) < Steep && std::abs(gradient.origin) < Far;
     };
+    // Room for the rows of the triangles within the clip.
+    std::array<std::optional<Placed>, 2> triangles;
+    int least = clip.bottom;
+    int most = clip.top;
+    for (std::size_t i = 0; i + 2 < indices.size() && i / 3 < triangles.size(); i += 3) {
+        std::optional<Placed>& placed = triangles[i / 3];
+        placed = Place({&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]});
+        if (!placed) continue;
+        const auto [top, bottom] = RowsOf(*placed, clip);
+        least = std::min(least, top);
+        most = std::max(most, bottom);
+    }
+    if (least >= most) return;
+    clip.top = least;
+    clip.bottom = most;
     rows.assign(static_cast<std::size_t>(clip.bottom - clip.top), {0, 0});
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const std::optional<Placed> placed =
-            Place({&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]});
+    for (const std::optional<Placed>& placed : triangles) {
         if (!placed) continue;
         auto [top, bottom] = RowsOf(*placed, clip);
         if (top >= bottom) continue;

@@ -48,8 +48,8 @@ std::optional<Interior> OpaqueInterior(const Bitmap& picture);
 /// What an earlier triangle would paint there is left out, which changes none of the picture's pixels.
 class Cover {
 public:
-    /// Of the triangles of `indices`, as `DrawTriangles` paints them within `clip` from `texture` (none for a plain
-    /// colour), whose opaque texels are those of `interior`. None where a corner is see-through.
+    /// Of the triangles of `indices`, a quad's two, as `DrawTriangles` paints them within `clip` from `texture` (none
+    /// for a plain colour), whose opaque texels are those of `interior`. None where a corner is see-through.
     void Set(PixelBox clip, const Bitmap* texture, const Interior* interior, bool filtered,
              std::span<const Vertex> vertices, std::span<const int> indices);
 

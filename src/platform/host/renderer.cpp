@@ -509,6 +509,18 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
         const bool opaque = !batch.texture || batch.texture->opaque.value_or(false);
         // A picture of shapes is drawn from the pixels it was given, not from a copy of a texture.
         if ((!opaque && !painting) || !onScreen || (batch.texture && batch.texture->Drawing())) continue;
+        // A picture painted before with no opaque interior, such as a text, would not have one now.
+        const bool interiorless = [&] {
+            if (!painting || opaque) return false;
+            const Copies& copies = CopiesOf(*batch.texture);
+            bool any = false;
+            for (std::size_t copy = 0; copy < copies.painted.size(); ++copy) {
+                if (copies.interiors[copy]) return false;
+                any = any || copies.painted[copy].width > 0;
+            }
+            return any;
+        }();
+        if (interiorless) continue;
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto corners = std::span(vertices).subspan(quad * 4UL).first<4>();
             if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.a != 255; })) continue;
@@ -530,15 +542,23 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
                 const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
                 if (hides.right <= hides.left || hides.bottom <= hides.top || area < LeastCoverPixels) hides = {};
             }
-            if (!painting && hides.left >= hides.right) continue;
+            // Smaller ones hide too little of a quad to be worth what each costs the quads before it.
+            constexpr int LeastSide = 12;
+            const bool small = reach.right - reach.left < LeastSide || reach.bottom - reach.top < LeastSide;
+            if ((!painting || small) && hides.left >= hides.right) continue;
             covers.push_back({quad, hides, static_cast<int>(&batch - list.batches.data()), reach});
         }
     }
 }
 
-const Raster::Cover* Renderer::PaintedCover(Cover& cover) {
-    if (cover.painted == Cover::Unknown) {
-        cover.painted = Cover::None;
+const Raster::Cover* Renderer::PaintedCover(Cover& cover, const PixelBox& area) {
+    const PixelBox& within = cover.paintedWithin;
+    const bool holds = within.left <= area.left && within.top <= area.top && within.right >= area.right &&
+                       within.bottom >= area.bottom;
+    if (cover.painted == Cover::Unknown || (cover.painted != Cover::Never && !holds)) {
+        // Where it was found for other pixels, its place among the painted covers is taken again.
+        const std::size_t slot = cover.painted >= 0 ? static_cast<std::size_t>(cover.painted) : paintedCoverCount;
+        cover.painted = Cover::Never;
         const DrawBatch& batch = coveredList->batches[cover.batch];
         auto& [clip, copy] = coverBatches[cover.batch];
         const Bitmap* picture = nullptr;
@@ -556,14 +576,20 @@ const Raster::Cover* Renderer::PaintedCover(Cover& cover) {
             interior = &*copies.interiors[*copy];
             filtered = *copy != UnfilteredCopy;
         }
-        if (paintedCoverCount == paintedCovers.size()) paintedCovers.emplace_back();
-        Raster::Cover& painted = paintedCovers[paintedCoverCount];
-        // As the quad's two triangles are drawn, within its batch's clip.
+        if (slot == paintedCovers.size()) paintedCovers.emplace_back();
+        Raster::Cover& painted = paintedCovers[slot];
+        // As the quad's two triangles are drawn, within its batch's clip, and only where asked for.
         constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
-        const PixelBox within{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, pixels.width),
-                              std::min(clip.bottom, pixels.height)};
-        painted.Set(within, picture, interior, filtered, std::span(vertices).subspan(cover.quad * 4UL, 4), Order);
-        if (!painted.IsEmpty()) cover.painted = static_cast<int>(paintedCoverCount++);
+        cover.paintedWithin = {std::max({clip.left, area.left, 0}), std::max({clip.top, area.top, 0}),
+                               std::min({clip.right, area.right, pixels.width}),
+                               std::min({clip.bottom, area.bottom, pixels.height})};
+        painted.Set(cover.paintedWithin, picture, interior, filtered, std::span(vertices).subspan(cover.quad * 4UL, 4),
+                    Order);
+        cover.painted = Cover::None;
+        if (!painted.IsEmpty()) {
+            cover.painted = static_cast<int>(slot);
+            paintedCoverCount = std::max(paintedCoverCount, slot + 1);
+        }
     }
     return cover.painted >= 0 ? &paintedCovers[cover.painted] : nullptr;
 }
@@ -687,16 +713,21 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         if (std::any_of(laterCovers, covers.end(), hides)) continue;
         drawnQuads.emplace_back(quad, reach);
         if (!painting || !trimming) continue;
-        // Of the nearest few covers after it that reach it, the pixels they paint over are left out.
-        constexpr int MostHiding = 4;
+        // Of the nearest few covers after it that reach it, the pixels they paint over are left out: those farther
+        // on seldom hide what the nearer ones leave.
+        constexpr std::size_t MostHiding = 4;
+        constexpr std::ptrdiff_t MostLookedAt = 16;
         const auto from = static_cast<int>(hidingCovers.size());
-        for (auto cover = laterCovers; cover != covers.end() && hidingCovers.size() - from < MostHiding; ++cover) {
+        const auto nearest = std::upper_bound(laterCovers, covers.end(), batch.firstQuad + quad,
+                                              [](int index, const Cover& cover) { return index < cover.quad; });
+        const auto farthest = covers.end() - nearest > MostLookedAt ? nearest + MostLookedAt : covers.end();
+        for (auto cover = nearest; cover != farthest && hidingCovers.size() - from < MostHiding; ++cover) {
             const auto overlaps = [&](const PixelBox& other) {
                 return other.left < reach.right && other.right > reach.left && other.top < reach.bottom &&
                        other.bottom > reach.top;
             };
-            if (cover->quad <= batch.firstQuad + quad || !overlaps(cover->reach)) continue;
-            const Raster::Cover* painted = PaintedCover(*cover);
+            if (!overlaps(cover->reach)) continue;
+            const Raster::Cover* painted = PaintedCover(*cover, BoxOf(area));
             if (painted && overlaps(painted->Bounds())) hidingCovers.push_back(painted);
         }
         hiddenBy.emplace_back(from, static_cast<int>(hidingCovers.size()) - from);

@@ -51,19 +51,22 @@ private:
         PixelBox hides;
         int batch = 0;   ///< Of the list.
         PixelBox reach;  ///< Its box within its batch's clip.
-        /// The pixels it covers, while painting, found when first asked for: of `paintedCovers`, none if negative.
+        /// The pixels it covers within `paintedWithin`, while painting, found when first asked for there: of
+        /// `paintedCovers`, none if negative.
         int painted = Unknown;
+        PixelBox paintedWithin;
 
         static constexpr int Unknown = -1;
         static constexpr int None = -2;
+        static constexpr int Never = -3;  ///< As its picture has no opaque interior.
     };
 
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
     /// The quads of the list that may hide others: opaque upright rectangles large enough to be worth looking for
     /// the quads they hide, and while painting, every quad whose corners are opaque.
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
-    /// The pixels that the cover paints over whatever lies beneath, none where it paints none so.
-    const Raster::Cover* PaintedCover(Cover& cover);
+    /// The pixels within `area` that the cover paints over whatever lies beneath, none where it paints none so.
+    const Raster::Cover* PaintedCover(Cover& cover, const PixelBox& area);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
     /// How many batches from the front of the list are copied from the front's pixels kept, while painting.
