@@ -712,7 +712,13 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         };
         if (std::any_of(laterCovers, covers.end(), hides)) continue;
         drawnQuads.emplace_back(quad, reach);
-        if (!painting || !trimming) continue;
+        // A small quad, such as a piece of a shadow's edge, costs less to paint whole than to look for its covers.
+        constexpr int LeastHiddenPixels = 16 * 16;
+        const bool small = (reach.right - reach.left) * (reach.bottom - reach.top) < LeastHiddenPixels;
+        if (!painting || !trimming || small) {
+            hiddenBy.emplace_back(0, 0);
+            continue;
+        }
         // Of the nearest few covers after it that reach it, the pixels they paint over are left out: those farther
         // on seldom hide what the nearer ones leave.
         constexpr std::size_t MostHiding = 4;
