@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -289,6 +290,7 @@ struct Renderer::Copies {
     std::array<Bitmap, UnfilteredCopy + 1> painted;                   ///< The same in memory, where painted here.
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
     std::array<std::optional<Raster::Interior>, UnfilteredCopy + 1> interiors;  ///< Of each copy painted in memory.
+    std::array<std::uint64_t, UnfilteredCopy + 1> numbers{};  ///< Of each copy painted in memory, as painted.
     std::int64_t lastFrame = 0;
     bool failed = false;
     /// Of a picture of shapes, whose render target is the unfiltered copy: the version of the shapes it holds, and the
@@ -432,6 +434,9 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
                 const auto later = std::ranges::lower_bound(covers, frontQuads, {}, &Cover::quad);
                 setAside.assign(later, covers.end());
                 covers.erase(later, covers.end());
+                const auto laterOpaque = std::ranges::lower_bound(opaqueQuads, frontQuads, {}, &OpaqueQuad::quad);
+                opaqueSetAside.assign(laterOpaque, opaqueQuads.end());
+                opaqueQuads.erase(laterOpaque, opaqueQuads.end());
             }
             const PixelRows window = std::exchange(pixels, front.Pixels());
             Raster::Fill(pixels, box, Black);
@@ -443,7 +448,10 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
         front.CopyTo(pixels, BoxOf(area));
     };
     const auto restoreCovers = [&] {
-        if (frontAside) covers.insert(covers.end(), setAside.begin(), setAside.end());
+        if (frontAside) {
+            covers.insert(covers.end(), setAside.begin(), setAside.end());
+            opaqueQuads.insert(opaqueQuads.end(), opaqueSetAside.begin(), opaqueSetAside.end());
+        }
         frontAside = false;
     };
     if (!painting) SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
@@ -498,9 +506,11 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
     constexpr int LeastCoverPixels = 48 * 48;
     constexpr float Slack = 1.0F / 64;
     covers.clear();
+    opaqueQuads.clear();
     coveredList = &list;
     coverBatches.clear();
-    paintedCoverCount = 0;
+    // What the quads of this picture and the last paint over is kept, to be looked up again.
+    std::erase_if(keptCovers, [&](const auto& kept) { return kept.second.frame < frame - 1; });
     for (const DrawBatch& batch : list.batches) {
         const bool onScreen = batch.clip.Overlaps({{}, screenSize});
         const SDL_Rect clip =
@@ -528,7 +538,6 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
             const PixelBox reach{std::max(box.left, clip.x), std::max(box.top, clip.y),
                                  std::min(box.right, clip.x + clip.w), std::min(box.bottom, clip.y + clip.h)};
             if (reach.left >= reach.right || reach.top >= reach.bottom) continue;
-            PixelBox hides{};
             if (opaque && IsOpaqueUprightRectangle(corners)) {
                 // The pixels whose centres lie inside it, which it surely paints.
                 const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
@@ -537,61 +546,75 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
                                 std::max(corners[0].position.y, corners[2].position.y)};
                 const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F + Slack)); };
                 const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5F - Slack)) + 1; };
-                hides = {std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
-                         std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
+                const PixelBox hides{std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
+                                     std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
                 const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
-                if (hides.right <= hides.left || hides.bottom <= hides.top || area < LeastCoverPixels) hides = {};
+                if (hides.right > hides.left && hides.bottom > hides.top && area >= LeastCoverPixels) {
+                    covers.push_back({quad, hides});
+                }
             }
             // Smaller ones hide too little of a quad to be worth what each costs the quads before it.
             constexpr int LeastSide = 12;
-            const bool small = reach.right - reach.left < LeastSide || reach.bottom - reach.top < LeastSide;
-            if ((!painting || small) && hides.left >= hides.right) continue;
-            covers.push_back({quad, hides, static_cast<int>(&batch - list.batches.data()), reach});
+            if (!painting || reach.right - reach.left < LeastSide || reach.bottom - reach.top < LeastSide) continue;
+            opaqueQuads.push_back({quad, static_cast<int>(&batch - list.batches.data()), reach});
         }
     }
 }
 
-const Raster::Cover* Renderer::PaintedCover(Cover& cover, const PixelBox& area) {
-    const PixelBox& within = cover.paintedWithin;
-    const bool holds = within.left <= area.left && within.top <= area.top && within.right >= area.right &&
-                       within.bottom >= area.bottom;
-    if (cover.painted == Cover::Unknown || (cover.painted != Cover::Never && !holds)) {
-        // Where it was found for other pixels, its place among the painted covers is taken again.
-        const std::size_t slot = cover.painted >= 0 ? static_cast<std::size_t>(cover.painted) : paintedCoverCount;
-        cover.painted = Cover::Never;
-        const DrawBatch& batch = coveredList->batches[cover.batch];
-        auto& [clip, copy] = coverBatches[cover.batch];
-        const Bitmap* picture = nullptr;
-        const Raster::Interior* interior = nullptr;
-        bool filtered = true;
-        if (batch.texture) {
-            if (!copy) {
-                copy =
-                    CopyFor(*batch.texture, std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL));
-            }
-            if (!Prepare(*batch.texture, *copy)) return nullptr;
-            Copies& copies = CopiesOf(*batch.texture);
-            if (!copies.interiors[*copy]) return nullptr;
-            picture = &copies.painted[*copy];
-            interior = &*copies.interiors[*copy];
-            filtered = *copy != UnfilteredCopy;
+bool Renderer::PaintedKey::operator==(const PaintedKey& other) const {
+    return copy == other.copy && clip.left == other.clip.left && clip.top == other.clip.top &&
+           clip.right == other.clip.right && clip.bottom == other.clip.bottom &&
+           std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
+}
+
+std::size_t Renderer::PaintedKeyHash::operator()(const PaintedKey& key) const {
+    // FNV-1a over the corners' bytes, the copy and the clip.
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&](const void* data, std::size_t size) {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size > 0; --size, ++byte) {
+            hash = (hash ^ *byte) * 1099511628211ULL;
         }
-        if (slot == paintedCovers.size()) paintedCovers.emplace_back();
-        Raster::Cover& painted = paintedCovers[slot];
-        // As the quad's two triangles are drawn, within its batch's clip, and only where asked for.
-        constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
-        cover.paintedWithin = {std::max({clip.left, area.left, 0}), std::max({clip.top, area.top, 0}),
-                               std::min({clip.right, area.right, pixels.width}),
-                               std::min({clip.bottom, area.bottom, pixels.height})};
-        painted.Set(cover.paintedWithin, picture, interior, filtered, std::span(vertices).subspan(cover.quad * 4UL, 4),
-                    Order);
-        cover.painted = Cover::None;
-        if (!painted.IsEmpty()) {
-            cover.painted = static_cast<int>(slot);
-            paintedCoverCount = std::max(paintedCoverCount, slot + 1);
-        }
+    };
+    add(key.corners.data(), sizeof(key.corners));
+    add(&key.copy, sizeof(key.copy));
+    const std::array<int, 4> clip{key.clip.left, key.clip.top, key.clip.right, key.clip.bottom};
+    add(clip.data(), sizeof(clip));
+    return static_cast<std::size_t>(hash);
+}
+
+const Raster::Cover* Renderer::PaintedCover(OpaqueQuad& opaque) {
+    if (std::exchange(opaque.looked, true)) return opaque.painted;
+    const DrawBatch& batch = coveredList->batches[opaque.batch];
+    auto& [clip, copy] = coverBatches[opaque.batch];
+    // As the quad's two triangles are drawn, within its batch's clip.
+    PaintedKey key{0,
+                   {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, pixels.width),
+                    std::min(clip.bottom, pixels.height)},
+                   {}};
+    std::ranges::copy(std::span(vertices).subspan(opaque.quad * 4UL, 4), key.corners.begin());
+    const Bitmap* picture = nullptr;
+    const Raster::Interior* interior = nullptr;
+    bool filtered = true;
+    if (batch.texture) {
+        if (!copy)
+            copy = CopyFor(*batch.texture, std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL));
+        if (!Prepare(*batch.texture, *copy)) return nullptr;
+        Copies& copies = CopiesOf(*batch.texture);
+        if (!copies.interiors[*copy]) return nullptr;
+        picture = &copies.painted[*copy];
+        interior = &*copies.interiors[*copy];
+        filtered = *copy != UnfilteredCopy;
+        key.copy = copies.numbers[*copy];
     }
-    return cover.painted >= 0 ? &paintedCovers[cover.painted] : nullptr;
+    const auto [kept, added] = keptCovers.try_emplace(key);
+    kept->second.frame = frame;
+    Raster::Cover& cover = kept->second.cover;
+    if (added) {
+        constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+        cover.Set(key.clip, picture, interior, filtered, key.corners, Order);
+    }
+    opaque.painted = cover.IsEmpty() ? nullptr : &cover;
+    return opaque.painted;
 }
 
 bool Renderer::PrepareCanvas(Vec2 output) {
@@ -646,6 +669,7 @@ void Renderer::Present() {
 
 void Renderer::ReleaseUnseen() {
     front.Release();
+    keptCovers.clear();
     canvasHolds.reset();
     canvas.reset();
     std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });
@@ -697,6 +721,15 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const auto corners = std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
     // The first cover that could hide a quad of the batch; those before it lie behind the batch.
     const auto laterCovers = std::ranges::upper_bound(covers, batch.firstQuad, {}, &Cover::quad);
+    const auto laterOpaque = std::ranges::upper_bound(opaqueQuads, batch.firstQuad, {}, &OpaqueQuad::quad);
+    const bool shapes = batch.texture && batch.texture->Drawing();
+    // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
+    const int copy = batch.texture && !shapes ? CopyFor(*batch.texture, corners) : UnfilteredCopy;
+    // Sampled between texels, each pixel costs many times what a quad's pixels cost where it is painted a texel on
+    // each or with a plain colour, which costs less to paint whole than to look for its covers unless it is large.
+    const bool sampledBetween = batch.texture && !shapes && copy != UnfilteredCopy;
+    const int leastHidden = sampledBetween ? 16 * 16 : 128 * 128;
+    const bool seeksCovers = painting && trimming && laterOpaque != opaqueQuads.end();
     drawnQuads.clear();
     hiddenBy.clear();
     hidingCovers.clear();
@@ -712,10 +745,7 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         };
         if (std::any_of(laterCovers, covers.end(), hides)) continue;
         drawnQuads.emplace_back(quad, reach);
-        // A small quad, such as a piece of a shadow's edge, costs less to paint whole than to look for its covers.
-        constexpr int LeastHiddenPixels = 16 * 16;
-        const bool small = (reach.right - reach.left) * (reach.bottom - reach.top) < LeastHiddenPixels;
-        if (!painting || !trimming || small) {
+        if (!seeksCovers || (reach.right - reach.left) * (reach.bottom - reach.top) < leastHidden) {
             hiddenBy.emplace_back(0, 0);
             continue;
         }
@@ -724,16 +754,16 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         constexpr std::size_t MostHiding = 4;
         constexpr std::ptrdiff_t MostLookedAt = 16;
         const auto from = static_cast<int>(hidingCovers.size());
-        const auto nearest = std::upper_bound(laterCovers, covers.end(), batch.firstQuad + quad,
-                                              [](int index, const Cover& cover) { return index < cover.quad; });
-        const auto farthest = covers.end() - nearest > MostLookedAt ? nearest + MostLookedAt : covers.end();
+        const auto nearest = std::upper_bound(laterOpaque, opaqueQuads.end(), batch.firstQuad + quad,
+                                              [](int index, const OpaqueQuad& cover) { return index < cover.quad; });
+        const auto farthest = opaqueQuads.end() - nearest > MostLookedAt ? nearest + MostLookedAt : opaqueQuads.end();
+        const auto overlaps = [&](const PixelBox& other) {
+            return other.left < reach.right && other.right > reach.left && other.top < reach.bottom &&
+                   other.bottom > reach.top;
+        };
         for (auto cover = nearest; cover != farthest && hidingCovers.size() - from < MostHiding; ++cover) {
-            const auto overlaps = [&](const PixelBox& other) {
-                return other.left < reach.right && other.right > reach.left && other.top < reach.bottom &&
-                       other.bottom > reach.top;
-            };
             if (!overlaps(cover->reach)) continue;
-            const Raster::Cover* painted = PaintedCover(*cover, BoxOf(area));
+            const Raster::Cover* painted = PaintedCover(*cover);
             if (painted && overlaps(painted->Bounds())) hidingCovers.push_back(painted);
         }
         hiddenBy.emplace_back(from, static_cast<int>(hidingCovers.size()) - from);
@@ -744,7 +774,7 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const Bitmap* painted = nullptr;
     const Coverage* coverage = nullptr;
     bool filtered = true;
-    if (const bool shapes = batch.texture && batch.texture->Drawing(); shapes) {
+    if (shapes) {
         // Drawn for the pixels it lies on, a texel on each, before the frame's batches.
         Copies& copies = CopiesOf(*batch.texture);
         texture = copies.byReduction[UnfilteredCopy].get();
@@ -752,7 +782,6 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         if (painting ? painted->width == 0 : !texture) return;
         filtered = false;
     } else if (batch.texture) {
-        const int copy = CopyFor(*batch.texture, corners);
         if (!Prepare(*batch.texture, copy)) return;
         Copies& copies = CopiesOf(*batch.texture);
         texture = copies.byReduction[copy].get();
@@ -837,6 +866,7 @@ bool Renderer::Prepare(const Texture& texture, int copyIndex) {
         copies.coverage[copyIndex] = texture.opaque.value_or(false) ? Coverage{} : CoverageOf(bitmap);
         if (painting) {
             copies.interiors[copyIndex] = Raster::OpaqueInterior(bitmap);
+            copies.numbers[copyIndex] = ++copiesPainted;
             copies.painted[copyIndex] = std::move(bitmap);
         } else {
             copies.byReduction[copyIndex] = Upload(std::move(bitmap), !unfiltered);

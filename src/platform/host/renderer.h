@@ -1,8 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/draw_list.h"
@@ -44,29 +46,45 @@ private:
     struct Copies;
     struct Attachment;
 
-    /// A quad whose corners are opaque, which may hide what is drawn before it: every quad that lies within `hides`,
-    /// where it is an opaque upright rectangle, and while painting, the pixels where it paints an opaque picture.
+    /// An opaque upright rectangle, which hides every quad before it that lies within the pixels it surely covers.
     struct Cover {
         int quad = 0;
         PixelBox hides;
+    };
+
+    /// While painting, a quad whose corners are opaque, which may paint over some of the pixels of what lies beneath.
+    struct OpaqueQuad {
+        int quad = 0;
         int batch = 0;   ///< Of the list.
         PixelBox reach;  ///< Its box within its batch's clip.
-        /// The pixels it covers within `paintedWithin`, while painting, found when first asked for there: of
-        /// `paintedCovers`, none if negative.
-        int painted = Unknown;
-        PixelBox paintedWithin;
+        /// The pixels it paints over whatever lies beneath, once looked for in this list: none where it paints none so.
+        const Raster::Cover* painted = nullptr;
+        bool looked = false;
+    };
 
-        static constexpr int Unknown = -1;
-        static constexpr int None = -2;
-        static constexpr int Never = -3;  ///< As its picture has no opaque interior.
+    /// What an opaque quad paints over depends only on where its corners lie, the copy of the picture it shows and
+    /// its clip, so it is kept for as long as a quad so placed is drawn.
+    struct PaintedKey {
+        std::uint64_t copy = 0;  ///< Of the picture, as painted; none for a plain colour.
+        PixelBox clip;
+        std::array<Vertex, 4> corners;
+
+        bool operator==(const PaintedKey& other) const;
+    };
+    struct PaintedKeyHash {
+        std::size_t operator()(const PaintedKey& key) const;
+    };
+    struct KeptCover {
+        Raster::Cover cover;
+        std::int64_t frame = 0;  ///< When last drawn.
     };
 
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
     /// The quads of the list that may hide others: opaque upright rectangles large enough to be worth looking for
     /// the quads they hide, and while painting, every quad whose corners are opaque.
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
-    /// The pixels within `area` that the cover paints over whatever lies beneath, none where it paints none so.
-    const Raster::Cover* PaintedCover(Cover& cover, const PixelBox& area);
+    /// The pixels that the quad paints over whatever lies beneath it, none where it paints none so.
+    const Raster::Cover* PaintedCover(OpaqueQuad& opaque);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
     /// How many batches from the front of the list are copied from the front's pixels kept, while painting.
@@ -108,15 +126,16 @@ private:
     bool painting = false;
     PixelRows pixels;  ///< The window's, while `painting`, as of the last picture.
     bool trimming;
-    std::vector<Vertex> vertices;      ///< In window pixels from the upper left corner.
-    std::vector<PixelBox> boxes;       ///< Of each quad.
-    std::vector<PixelBox> batchBoxes;  ///< Of each batch's quads, to pass over a batch that lies apart from a part.
-    std::vector<Cover> covers;         ///< In the order drawn.
-    const DrawList* coveredList = nullptr;  ///< Whose quads `covers` are.
+    std::vector<Vertex> vertices;         ///< In window pixels from the upper left corner.
+    std::vector<PixelBox> boxes;          ///< Of each quad.
+    std::vector<PixelBox> batchBoxes;     ///< Of each batch's quads, to pass over a batch that lies apart from a part.
+    std::vector<Cover> covers;            ///< In the order drawn.
+    std::vector<OpaqueQuad> opaqueQuads;  ///< In the order drawn, while painting.
+    const DrawList* coveredList = nullptr;  ///< Whose quads those are.
     /// Of each batch of that list: its clip in whole pixels, and the copy of its texture drawn, once known.
     std::vector<std::pair<PixelBox, std::optional<int>>> coverBatches;
-    std::deque<Raster::Cover> paintedCovers;  ///< Those found in this list, and room for more, each kept in place.
-    std::size_t paintedCoverCount = 0;
+    std::unordered_map<PaintedKey, KeptCover, PaintedKeyHash> keptCovers;
+    std::uint64_t copiesPainted = 0;  ///< Numbers each copy of a picture painted in memory.
     /// Of each of `drawnQuads`, the covers that may hide some of its pixels, from `hidingCovers`.
     std::vector<std::pair<int, int>> hiddenBy;
     std::vector<const Raster::Cover*> hidingCovers;
@@ -137,7 +156,9 @@ private:
     /// window lay in the picture when they were painted.
     KeptFront front;
     Affine frontPlacement;
-    std::vector<Cover> setAside;  ///< Covers after the front, while the front is painted.
+    /// Covers after the front, while the front is painted.
+    std::vector<Cover> setAside;
+    std::vector<OpaqueQuad> opaqueSetAside;
     std::int64_t redrawnPixels = 0;
 };
 

@@ -738,4 +738,48 @@ TEST_F(WindowRendererTest, LeavesOutWhatLaterCardsPaintOverWithNoPixelChanged) {
     EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
 }
 
+TEST_F(WindowRendererTest, WhatACardPaintsOverIsFoundAnewWhenItsPictureChanges) {
+    // A card whose body is opaque, and then another in its place whose middle is clear, over a stretched ground.
+    const auto card = [](bool holed) {
+        return Texture(20, 28, [=] {
+            Bitmap bitmap{20, 28};
+            for (int y = 0; y < 28; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const bool clear = holed && x >= 6 && x < 14 && y >= 8 && y < 20;
+                    bitmap.pixels.push_back(clear ? 0
+                                                  : 0xFF000000U | static_cast<std::uint32_t>(x * 12) << 16 |
+                                                        static_cast<std::uint32_t>(y * 9));
+                }
+            }
+            return bitmap;
+        });
+    };
+    const auto ground = [] {
+        return Texture(24, 24, [] {
+            Bitmap bitmap{24, 24};
+            for (int i = 0; i < 24 * 24; ++i) bitmap.pixels.push_back(0xFF000000U | static_cast<std::uint32_t>(i * 37));
+            return bitmap;
+        });
+    };
+    const Texture whole = card(false);
+    const Texture holed = card(true);
+    const Texture firstGround = ground();
+    const Texture secondGround = ground();
+    const auto picture = [&](std::uint64_t number, const Texture& under, const Texture& over) {
+        DrawList drawn;
+        AddQuad(drawn, Whole, 0xFFFFFFFF, &under);
+        AddQuad(drawn, Rect::At({21.3F, 17.6F}, {20, 28}), 0xFFFFFFFF, &over);
+        drawn.number = number;
+        return drawn;
+    };
+    renderer->Draw(picture(1, firstGround, whole), ScreenSize);
+    const DrawList second = picture(2, secondGround, holed);
+    renderer->Draw(second, ScreenSize);
+    const Bitmap covered = renderer->ReadPixels();
+    renderer.reset();
+    Renderer uncovered(*window, false);
+    uncovered.Draw(second, ScreenSize);
+    EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
+}
+
 }  // namespace
