@@ -286,6 +286,9 @@ struct Renderer::Copies {
     }
 
     std::weak_ptr<SDL_Renderer> renderer;
+    /// Where painted in memory, none of its copies has an opaque interior, such as a text's. Beside `renderer`, which
+    /// finding them reads.
+    bool interiorless = false;
     std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
     std::array<Bitmap, UnfilteredCopy + 1> painted;                   ///< The same in memory, where painted here.
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
@@ -511,33 +514,29 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
     coverBatches.clear();
     // What the quads of this picture and the last paint over is kept, to be looked up again.
     std::erase_if(keptCovers, [&](const auto& kept) { return kept.second.frame < frame - 1; });
-    for (const DrawBatch& batch : list.batches) {
-        const bool onScreen = batch.clip.Overlaps({{}, screenSize});
-        const SDL_Rect clip =
-            onScreen ? WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize}))) : SDL_Rect{};
-        coverBatches.emplace_back(BoxOf(clip), std::nullopt);
+    // Smaller ones hide too little of a quad to be worth what each costs the quads before it.
+    constexpr int LeastSide = 12;
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawBatch& batch = list.batches[index];
+        coverBatches.emplace_back(PixelBox{}, std::nullopt);
         const bool opaque = !batch.texture || batch.texture->opaque.value_or(false);
         // A picture of shapes is drawn from the pixels it was given, not from a copy of a texture.
-        if ((!opaque && !painting) || !onScreen || (batch.texture && batch.texture->Drawing())) continue;
+        if ((!opaque && !painting) || (batch.texture && batch.texture->Drawing())) continue;
+        // Such as the strips of a shadow's soft edge, or a line of small pictures.
+        const PixelBox& bounds = batchBoxes[index];
+        if (bounds.right - bounds.left < LeastSide || bounds.bottom - bounds.top < LeastSide) continue;
+        if (!batch.clip.Overlaps({{}, screenSize})) continue;
+        const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
+        coverBatches.back().first = BoxOf(clip);
         // A picture painted before with no opaque interior, such as a text, would not have one now.
-        const bool interiorless = [&] {
-            if (!painting || opaque) return false;
-            const Copies& copies = CopiesOf(*batch.texture);
-            bool any = false;
-            for (std::size_t copy = 0; copy < copies.painted.size(); ++copy) {
-                if (copies.interiors[copy]) return false;
-                any = any || copies.painted[copy].width > 0;
-            }
-            return any;
-        }();
-        if (interiorless) continue;
+        if (painting && !opaque && CopiesOf(*batch.texture).interiorless) continue;
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            const auto corners = std::span(vertices).subspan(quad * 4UL).first<4>();
-            if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.a != 255; })) continue;
             const PixelBox& box = boxes[quad];
             const PixelBox reach{std::max(box.left, clip.x), std::max(box.top, clip.y),
                                  std::min(box.right, clip.x + clip.w), std::min(box.bottom, clip.y + clip.h)};
-            if (reach.left >= reach.right || reach.top >= reach.bottom) continue;
+            if (reach.right - reach.left < LeastSide || reach.bottom - reach.top < LeastSide) continue;
+            const auto corners = std::span(vertices).subspan(quad * 4UL).first<4>();
+            if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.a != 255; })) continue;
             if (opaque && IsOpaqueUprightRectangle(corners)) {
                 // The pixels whose centres lie inside it, which it surely paints.
                 const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
@@ -553,10 +552,7 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
                     covers.push_back({quad, hides});
                 }
             }
-            // Smaller ones hide too little of a quad to be worth what each costs the quads before it.
-            constexpr int LeastSide = 12;
-            if (!painting || reach.right - reach.left < LeastSide || reach.bottom - reach.top < LeastSide) continue;
-            opaqueQuads.push_back({quad, static_cast<int>(&batch - list.batches.data()), reach});
+            if (painting) opaqueQuads.push_back({quad, static_cast<int>(index), reach});
         }
     }
 }
@@ -592,6 +588,8 @@ const Raster::Cover* Renderer::PaintedCover(OpaqueQuad& opaque) {
                     std::min(clip.bottom, pixels.height)},
                    {}};
     std::ranges::copy(std::span(vertices).subspan(opaque.quad * 4UL, 4), key.corners.begin());
+    // Its tint changes what it paints, not where: the same as white.
+    for (Vertex& corner : key.corners) corner.r = corner.g = corner.b = corner.a;
     const Bitmap* picture = nullptr;
     const Raster::Interior* interior = nullptr;
     bool filtered = true;
@@ -677,6 +675,7 @@ void Renderer::ReleaseUnseen() {
         if (const auto copies = watched.lock(); copies->lastFrame != frame) {
             copies->byReduction = {};
             copies->painted = {};
+            copies->interiorless = false;
         }
     }
 }
@@ -867,6 +866,8 @@ bool Renderer::Prepare(const Texture& texture, int copyIndex) {
         if (painting) {
             copies.interiors[copyIndex] = Raster::OpaqueInterior(bitmap);
             copies.numbers[copyIndex] = ++copiesPainted;
+            copies.interiorless =
+                std::ranges::none_of(copies.interiors, [](const auto& each) { return each.has_value(); });
             copies.painted[copyIndex] = std::move(bitmap);
         } else {
             copies.byReduction[copyIndex] = Upload(std::move(bitmap), !unfiltered);

@@ -67,7 +67,7 @@ private:
     struct PaintedKey {
         std::uint64_t copy = 0;  ///< Of the picture, as painted; none for a plain colour.
         PixelBox clip;
-        std::array<Vertex, 4> corners;
+        std::array<Vertex, 4> corners;  ///< As placed, untinted.
 
         bool operator==(const PaintedKey& other) const;
     };
