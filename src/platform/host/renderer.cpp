@@ -292,7 +292,8 @@ struct Renderer::Copies {
     std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
     std::array<Bitmap, UnfilteredCopy + 1> painted;                   ///< The same in memory, where painted here.
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
-    std::array<std::optional<Raster::Interior>, UnfilteredCopy + 1> interiors;  ///< Of each copy painted in memory.
+    /// Of each copy painted in memory, once first looked for, as few pictures are ever drawn beneath another.
+    std::array<std::optional<std::optional<Raster::Interior>>, UnfilteredCopy + 1> interiors;
     std::array<std::uint64_t, UnfilteredCopy + 1> numbers{};  ///< Of each copy painted in memory, as painted.
     std::int64_t lastFrame = 0;
     bool failed = false;
@@ -598,9 +599,19 @@ const Raster::Cover* Renderer::PaintedCover(OpaqueQuad& opaque) {
             copy = CopyFor(*batch.texture, std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL));
         if (!Prepare(*batch.texture, *copy)) return nullptr;
         Copies& copies = CopiesOf(*batch.texture);
-        if (!copies.interiors[*copy]) return nullptr;
+        std::optional<std::optional<Raster::Interior>>& found = copies.interiors[*copy];
+        if (!found) {
+            const Bitmap& painted = copies.painted[*copy];
+            found = batch.texture->opaque.value_or(false)
+                        ? std::optional(Raster::Interior{{0, 0, painted.width, painted.height}, {}})
+                        : Raster::OpaqueInterior(painted);
+            // Once none of those painted has one, its quads are no longer looked at.
+            copies.interiorless =
+                std::ranges::all_of(copies.interiors, [](const auto& each) { return !each || !*each; });
+        }
+        if (!*found) return nullptr;
         picture = &copies.painted[*copy];
-        interior = &*copies.interiors[*copy];
+        interior = &**found;
         filtered = *copy != UnfilteredCopy;
         key.copy = copies.numbers[*copy];
     }
@@ -675,6 +686,7 @@ void Renderer::ReleaseUnseen() {
         if (const auto copies = watched.lock(); copies->lastFrame != frame) {
             copies->byReduction = {};
             copies->painted = {};
+            copies->interiors = {};
             copies->interiorless = false;
         }
     }
@@ -864,10 +876,8 @@ bool Renderer::Prepare(const Texture& texture, int copyIndex) {
         Bitmap bitmap = Paint(texture, unfiltered ? 0 : copyIndex);
         copies.coverage[copyIndex] = texture.opaque.value_or(false) ? Coverage{} : CoverageOf(bitmap);
         if (painting) {
-            copies.interiors[copyIndex] = Raster::OpaqueInterior(bitmap);
+            copies.interiors[copyIndex].reset();
             copies.numbers[copyIndex] = ++copiesPainted;
-            copies.interiorless =
-                std::ranges::none_of(copies.interiors, [](const auto& each) { return each.has_value(); });
             copies.painted[copyIndex] = std::move(bitmap);
         } else {
             copies.byReduction[copyIndex] = Upload(std::move(bitmap), !unfiltered);
