@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,6 +13,9 @@
 
 inline namespace Platform {
 namespace {
+
+using Raster::Cover;
+using Raster::Interior;
 
 /// Corners are placed to a 256th of a pixel, as on a graphics card.
 constexpr int SubpixelBits = 8;
@@ -145,13 +150,16 @@ struct Edge {
     class Walk {
     public:
         Walk() = default;
-        Walk(const Edge& edge, std::int64_t y) {
-            // The edge's function less its least, at pixel x of a row: `atZero + perPixel * x`, and `atZero` grows
-            // by `down` from one row to the next.
-            const std::int64_t centreY = y * Subpixels + Subpixels / 2;
-            atZero = edge.dx * (centreY - edge.fromY) - edge.dy * (Subpixels / 2 - edge.fromX) - edge.least;
-            const std::int64_t down = edge.dx * Subpixels;
-            const std::int64_t perPixel = -edge.dy * Subpixels;
+        // The edge's function less its least, at pixel x of a row: `atZero + perPixel * x`, and `atZero` grows by
+        // `down` from one row to the next.
+        Walk(const Edge& edge, std::int64_t y)
+            : Walk(edge.dx * (y * Subpixels + Subpixels / 2 - edge.fromY) - edge.dy * (Subpixels / 2 - edge.fromX) -
+                       edge.least,
+                   -edge.dy * Subpixels, edge.dx * Subpixels) {}
+
+        /// The pixels of a row where `atZero + perPixel * x` is not below naught, `atZero` growing by `down` from
+        /// one row to the next.
+        Walk(std::int64_t atZero, std::int64_t perPixel, std::int64_t down) : atZero(atZero) {
             side = perPixel > 0 ? 1 : perPixel < 0 ? -1 : 0;
             if (side == 0) return;
             // The row's pixels lie on the side of `atZero / divisor`, kept as a quotient and what remains of it.
@@ -509,11 +517,35 @@ struct TexturedSpans {
     }
 };
 
+/// The pixels of a row from `first` up to `end` that no cover holds, given to `spans` a run at a time.
+template <typename Spans>
+void PaintUncovered(std::uint32_t* row, int y, std::int64_t first, std::int64_t end,
+                    std::span<const Cover* const> covers, const Spans& spans) {
+    while (first < end) {
+        // Past the cover that holds the first pixel left, else up to the nearest one that begins after it.
+        std::int64_t next = end;
+        bool covered = false;
+        for (const Cover* cover : covers) {
+            const auto [from, to] = cover->Row(y);
+            if (from >= to) continue;
+            if (from <= first && first < to) {
+                first = to;
+                covered = true;
+                break;
+            }
+            if (from > first) next = std::min<std::int64_t>(next, from);
+        }
+        if (covered) continue;
+        spans(row, y, first, next);
+        first = next;
+    }
+}
+
 /// Each row of the triangle with corners `at` within `clip`, from `top` up to `bottom`, narrowed to the pixels
-/// inside and given to `spans` where any are.
+/// inside and given to `spans` where any are, less those of `covers`.
 template <typename Spans>
 void PaintRows(const PixelRows& target, PixelBox clip, const std::array<std::array<std::int64_t, 2>, 3>& at, int top,
-               int bottom, const Spans& spans) {
+               int bottom, std::span<const Cover* const> covers, const Spans& spans) {
     const std::array edges{Edge(at[0], at[1]), Edge(at[1], at[2]), Edge(at[2], at[0])};
     // An edge across the rows bounds only the row it may pass through at the top or the bottom.
     for (const Edge& edge : edges) {
@@ -543,7 +575,13 @@ void PaintRows(const PixelRows& target, PixelBox clip, const std::array<std::arr
         const std::int64_t end = std::min({std::int64_t{clip.right}, right[0].EndLeft(), right[1].EndLeft()});
         for (Edge::Walk& walk : left) walk.NextRow();
         for (Edge::Walk& walk : right) walk.NextRow();
-        if (first < end) spans(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, y, first, end);
+        if (first >= end) continue;
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        if (covers.empty()) {
+            spans(row, y, first, end);
+        } else {
+            PaintUncovered(row, y, first, end, covers, spans);
+        }
     }
 }
 
@@ -561,38 +599,54 @@ Gradient GradientOf(std::array<double, 3> value, const std::array<std::array<dou
     return {Rounded(origin * Unit), Rounded(perX * Unit), Rounded(perY * Unit)};
 }
 
-void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture, bool filtered, bool blend,
-                  std::array<const Vertex*, 3> corner) {
+/// A triangle's corners in 256ths of a pixel, the first two taking turns where it would be drawn the other way
+/// round, so that it turns clockwise on the screen, and twice its area.
+struct Placed {
+    std::array<std::array<std::int64_t, 2>, 3> at;
+    std::array<const Vertex*, 3> corner;
+    std::int64_t doubleArea;
+};
+
+std::optional<Placed> Place(std::array<const Vertex*, 3> corner) {
     const auto place = [](const Vertex& vertex) {
         const auto snapped = [](float value) {
             return Rounded(static_cast<double>(std::clamp(value, -Farthest, Farthest)) * Subpixels);
         };
         return std::array{snapped(vertex.position.x), snapped(vertex.position.y)};
     };
-    std::array<std::array<std::int64_t, 2>, 3> at{place(*corner[0]), place(*corner[1]), place(*corner[2])};
-    std::int64_t doubleArea =
-        (at[1][0] - at[0][0]) * (at[2][1] - at[0][1]) - (at[1][1] - at[0][1]) * (at[2][0] - at[0][0]);
-    if (doubleArea == 0) return;
-    if (doubleArea < 0) {
+    Placed placed{{place(*corner[0]), place(*corner[1]), place(*corner[2])}, corner, 0};
+    auto& at = placed.at;
+    placed.doubleArea = (at[1][0] - at[0][0]) * (at[2][1] - at[0][1]) - (at[1][1] - at[0][1]) * (at[2][0] - at[0][0]);
+    if (placed.doubleArea == 0) return std::nullopt;
+    if (placed.doubleArea < 0) {
         std::swap(at[1], at[2]);
-        std::swap(corner[1], corner[2]);
-        doubleArea = -doubleArea;
+        std::swap(placed.corner[1], placed.corner[2]);
+        placed.doubleArea = -placed.doubleArea;
     }
+    return placed;
+}
+
+/// The rows from the first whose centre lies below the triangle's top to the first below its bottom, within `clip`.
+std::array<int, 2> RowsOf(const Placed& placed, PixelBox clip) {
+    const auto& at = placed.at;
     const std::int64_t least = std::min({at[0][1], at[1][1], at[2][1]});
     const std::int64_t most = std::max({at[0][1], at[1][1], at[2][1]});
-    const auto firstRow =
-        static_cast<int>(std::max<std::int64_t>(clip.top, -FloorDivide(Subpixels / 2 - least, Subpixels)));
-    const auto endRow =
-        static_cast<int>(std::min<std::int64_t>(clip.bottom, FloorDivide(most - Subpixels / 2, Subpixels) + 1));
-    // A triangle that reaches no row of the clip paints nothing there, nor does one wholly left or right of it.
-    if (firstRow >= endRow) return;
+    return {static_cast<int>(std::max<std::int64_t>(clip.top, -FloorDivide(Subpixels / 2 - least, Subpixels))),
+            static_cast<int>(std::min<std::int64_t>(clip.bottom, FloorDivide(most - Subpixels / 2, Subpixels) + 1))};
+}
+
+/// The columns from the first whose centre lies right of the triangle's leftmost corner to the last before its
+/// rightmost, both within.
+std::array<std::int64_t, 2> ColumnsOf(const Placed& placed) {
+    const auto& at = placed.at;
     const std::int64_t leftmost = std::min({at[0][0], at[1][0], at[2][0]});
     const std::int64_t rightmost = std::max({at[0][0], at[1][0], at[2][0]});
-    if (-FloorDivide(Subpixels / 2 - leftmost, Subpixels) >= clip.right ||
-        FloorDivide(rightmost - Subpixels / 2, Subpixels) < clip.left) {
-        return;
-    }
+    return {-FloorDivide(Subpixels / 2 - leftmost, Subpixels), FloorDivide(rightmost - Subpixels / 2, Subpixels)};
+}
 
+/// How the triangle's pixels are made: what it samples where, and its colour.
+Triangle Shading(const Placed& placed, const Bitmap* texture, bool filtered, bool blend) {
+    const auto& corner = placed.corner;
     const std::uint32_t colour = Packed(*corner[0]);
     Triangle triangle{.texture = texture,
                       .filtered = filtered,
@@ -605,9 +659,10 @@ void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture,
 
     std::array<std::array<double, 2>, 3> inPixels{};
     for (int i = 0; i < 3; ++i) {
-        inPixels[i] = {static_cast<double>(at[i][0]) / Subpixels, static_cast<double>(at[i][1]) / Subpixels};
+        inPixels[i] = {static_cast<double>(placed.at[i][0]) / Subpixels,
+                       static_cast<double>(placed.at[i][1]) / Subpixels};
     }
-    const double area = static_cast<double>(doubleArea) / (Subpixels * Subpixels);
+    const double area = static_cast<double>(placed.doubleArea) / (Subpixels * Subpixels);
     if (texture) {
         const double half = filtered ? 0.5 : 0;
         const auto along = [&](auto uv, int size) {
@@ -626,16 +681,91 @@ void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture,
                     : GradientOf({double(value(0)), double(value(1)), double(value(2))}, inPixels, area);
         }
     }
+    return triangle;
+}
 
-    if (texture) {
-        PaintRows(target, clip, at, firstRow, endRow, TexturedSpans{triangle});
-    } else if (!triangle.plain) {
-        PaintRows(target, clip, at, firstRow, endRow, ShadedSpans(triangle, clip));
-    } else if (!blend || colour >> 24 == 0xFF) {
-        PaintRows(target, clip, at, firstRow, endRow, FilledSpans{colour});
-    } else {
-        PaintRows(target, clip, at, firstRow, endRow, CoveredSpans{colour});
+bool Overlaps(const PixelBox& box, std::int64_t left, std::int64_t right, int top, int bottom) {
+    return box.left <= right && box.right > left && box.top < bottom && box.bottom > top;
+}
+
+void DrawTriangle(const PixelRows& target, PixelBox clip, const Bitmap* texture, bool filtered, bool blend,
+                  std::array<const Vertex*, 3> corner, std::span<const Cover* const> covers) {
+    const std::optional<Placed> placed = Place(corner);
+    if (!placed) return;
+    const auto [firstRow, endRow] = RowsOf(*placed, clip);
+    // A triangle that reaches no row of the clip paints nothing there, nor does one wholly left or right of it.
+    if (firstRow >= endRow) return;
+    const auto [firstColumn, lastColumn] = ColumnsOf(*placed);
+    if (firstColumn >= clip.right || lastColumn < clip.left) return;
+
+    // Only the few covers that reach it are looked at in each row.
+    constexpr std::size_t MostCovers = 8;
+    std::array<const Cover*, MostCovers> reaching{};
+    std::size_t reached = 0;
+    for (const Cover* cover : covers) {
+        if (reached < MostCovers && Overlaps(cover->Bounds(), firstColumn, lastColumn, firstRow, endRow)) {
+            reaching[reached++] = cover;
+        }
     }
+    const std::span<const Cover* const> hiding(reaching.data(), reached);
+
+    const Triangle triangle = Shading(*placed, texture, filtered, blend);
+    const auto& at = placed->at;
+    if (texture) {
+        PaintRows(target, clip, at, firstRow, endRow, hiding, TexturedSpans{triangle});
+    } else if (!triangle.plain) {
+        PaintRows(target, clip, at, firstRow, endRow, hiding, ShadedSpans(triangle, clip));
+    } else if (!blend || triangle.colour >> 24 == 0xFF) {
+        PaintRows(target, clip, at, firstRow, endRow, hiding, FilledSpans{triangle.colour});
+    } else {
+        PaintRows(target, clip, at, firstRow, endRow, hiding, CoveredSpans{triangle.colour});
+    }
+}
+
+/// The pixels (x, y) where `perX * x + perY * y + atOrigin` is not below naught.
+struct HalfPlane {
+    std::int64_t perX;
+    std::int64_t perY;
+    std::int64_t atOrigin;
+};
+
+/// Where every texel that a pixel samples lies in the interior: a bound on each side of the texel it samples first,
+/// and one on each of its corners' cuts, on the sums and differences of the two coordinates, as `s` and `t` give
+/// them in their units. Where filtered, the texel right of it and those below count too; beyond the picture's edges,
+/// its edge's texels, which each bound allows for as it would hold there only the more.
+struct Planes {
+    std::array<HalfPlane, 8> each;
+    int count = 0;
+
+    std::span<const HalfPlane> All() const { return {each.data(), static_cast<std::size_t>(count)}; }
+};
+
+Planes InteriorPlanes(const Gradient& s, const Gradient& t, const Bitmap& texture, const Interior& interior,
+                      bool filtered) {
+    constexpr std::int64_t U = std::int64_t{1} << FractionBits;
+    const std::int64_t reach = filtered ? 1 : 0;
+    const auto& [left, top, right, bottom] = interior.box;
+    Planes planes;
+    // `sign` of s, and of t, less `least` in their units, not below naught.
+    const auto add = [&](int signS, int signT, std::int64_t least) {
+        planes.each[planes.count++] = {signS * s.perX + signT * t.perX, signS * s.perY + signT * t.perY,
+                                       signS * s.origin + signT * t.origin - least};
+    };
+    // From its first texel `lowest` to its last one `highest`, along one axis.
+    const auto between = [&](int signS, int signT, std::int64_t lowest, std::int64_t highest) {
+        add(signS, signT, lowest * U);
+        add(-signS, -signT, 1 - (highest + 1) * U);
+    };
+    // The first texel sampled may lie half a texel beyond an edge that the interior reaches, which takes its edge's.
+    between(1, 0, left == 0 ? -1 : left, right == texture.width ? texture.width - 1 : right - 1 - reach);
+    between(0, 1, top == 0 ? -1 : top, bottom == texture.height ? texture.height - 1 : bottom - 1 - reach);
+    // floor(a) + floor(b) is at least floor(a + b) - 1, and floor(a) - floor(b) at least floor(a - b).
+    const auto& cuts = interior.cuts;
+    if (cuts[0] > 0) add(1, 1, (cuts[0] + left + top + 1) * U);
+    if (cuts[1] > 0) add(-1, 1, (cuts[1] + top - right + 1 + reach) * U);
+    if (cuts[2] > 0) add(1, -1, (cuts[2] + left - bottom + 1 + reach) * U);
+    if (cuts[3] > 0) add(-1, -1, 1 - (right + bottom - 2 - 2 * reach - cuts[3] + 1) * U);
+    return planes;
 }
 
 PixelBox Within(const PixelRows& target, PixelBox box) {
@@ -647,6 +777,151 @@ PixelBox Within(const PixelRows& target, PixelBox box) {
 
 namespace Raster {
 
+std::optional<Interior> OpaqueInterior(const Bitmap& picture) {
+    const auto opaque = [&](int x, int y) {
+        return picture.pixels[static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)] >> 24 == 0xFF;
+    };
+    Interior interior{{picture.width, picture.height, 0, 0}, {}};
+    PixelBox& box = interior.box;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (!opaque(x, y)) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                   std::max(box.bottom, y + 1)};
+        }
+    }
+    if (box.left >= box.right) return std::nullopt;
+    // Each texel within that is not opaque is cut off with the corner nearest to it.
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (opaque(x, y)) continue;
+            const std::array steps{(x - box.left) + (y - box.top), (box.right - 1 - x) + (y - box.top),
+                                   (x - box.left) + (box.bottom - 1 - y), (box.right - 1 - x) + (box.bottom - 1 - y)};
+            const auto nearest = std::ranges::min_element(steps) - steps.begin();
+            interior.cuts[nearest] = std::max(interior.cuts[nearest], steps[nearest] + 1);
+        }
+    }
+    return interior;
+}
+
+void Cover::Set(PixelBox clip, const Bitmap* texture, const Interior* interior, bool filtered,
+                std::span<const Vertex> vertices, std::span<const int> indices) {
+    bounds = {};
+    rows.clear();
+    if (texture && (!interior || texture->width <= 0 || texture->height <= 0)) return;
+    if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+    for (const int index : indices) {
+        if (vertices[index].a != 0xFF) return;
+    }
+    // Gradients steeper than a million texels a pixel, or corners that far off, come only from a quad seen edge on.
+    constexpr std::int64_t Steep = std::int64_t{1} << (20 + FractionBits);
+    constexpr std::int64_t Far = std::int64_t{1} << (36 + FractionBits);
+    const auto tame = [&](const Gradient& gradient) {
+        return std::abs(gradient.perX) < Steep && std::abs(gradient.perY) < Steep && std::abs(gradient.origin) < Far;
+    };
+    // Room for the rows of the triangles within the clip.
+    std::array<std::optional<Placed>, 2> triangles;
+    int least = clip.bottom;
+    int most = clip.top;
+    for (std::size_t i = 0; i + 2 < indices.size() && i / 3 < triangles.size(); i += 3) {
+        std::optional<Placed>& placed = triangles[i / 3];
+        placed = Place({&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]});
+        if (!placed) continue;
+        const auto [top, bottom] = RowsOf(*placed, clip);
+        least = std::min(least, top);
+        most = std::max(most, bottom);
+    }
+    if (least >= most) return;
+    clip.top = least;
+    clip.bottom = most;
+    rows.assign(static_cast<std::size_t>(clip.bottom - clip.top), {0, 0});
+    for (const std::optional<Placed>& placed : triangles) {
+        if (!placed) continue;
+        auto [top, bottom] = RowsOf(*placed, clip);
+        if (top >= bottom) continue;
+        Planes planes;
+        if (texture) {
+            const Triangle triangle = Shading(*placed, texture, filtered, false);
+            if (!tame(triangle.s) || !tame(triangle.t)) continue;
+            planes = InteriorPlanes(triangle.s, triangle.t, *texture, *interior, filtered);
+        }
+        // The triangle's own edges, as it is painted, and the planes: those across the rows bound them only.
+        const std::array edges{Edge(placed->at[0], placed->at[1]), Edge(placed->at[1], placed->at[2]),
+                               Edge(placed->at[2], placed->at[0])};
+        for (const Edge& edge : edges) {
+            if (edge.dy != 0) continue;
+            while (top < bottom && !Edge::Walk(edge, top).Holds()) ++top;
+            while (top < bottom && !Edge::Walk(edge, bottom - 1).Holds()) --bottom;
+        }
+        for (const HalfPlane& plane : planes.All()) {
+            if (plane.perX != 0) continue;
+            if (plane.perY > 0)
+                top = static_cast<int>(std::max<std::int64_t>(top, -FloorDivide(plane.atOrigin, plane.perY)));
+            if (plane.perY < 0) {
+                bottom = static_cast<int>(std::min<std::int64_t>(bottom, FloorDivide(plane.atOrigin, -plane.perY) + 1));
+            }
+            if (plane.perY == 0 && plane.atOrigin < 0) bottom = top;
+        }
+        if (top >= bottom) continue;
+        std::array<Edge::Walk, edges.size() + Planes().each.size()> left;
+        std::array<Edge::Walk, left.size()> right;
+        std::size_t lefts = 0;
+        std::size_t rights = 0;
+        const auto side = [&](const Edge::Walk& walk) {
+            if (walk.Across()) return;
+            if (walk.OnLeft()) {
+                left[lefts++] = walk;
+            } else {
+                right[rights++] = walk;
+            }
+        };
+        for (const Edge& edge : edges) side(Edge::Walk(edge, top));
+        for (const HalfPlane& plane : planes.All()) {
+            side(Edge::Walk(plane.atOrigin + plane.perY * top, plane.perX, plane.perY));
+        }
+        for (int y = top; y < bottom; ++y) {
+            std::int64_t first = clip.left;
+            std::int64_t end = clip.right;
+            for (Edge::Walk& walk : std::span(left).first(lefts)) {
+                first = std::max(first, walk.FirstRight());
+                walk.NextRow();
+            }
+            for (Edge::Walk& walk : std::span(right).first(rights)) {
+                end = std::min(end, walk.EndLeft());
+                walk.NextRow();
+            }
+            if (first >= end) continue;
+            // The quad's other triangle covers its part of the row: where the two meet, the row is covered from one
+            // end to the other, else only the wider part is kept, which leaves the rest to be painted as it would.
+            auto& [from, to] = rows[static_cast<std::size_t>(y - clip.top)];
+            if (from >= to || (to - from < end - first && (first > to || end < from))) {
+                from = static_cast<int>(first);
+                to = static_cast<int>(end);
+            } else if (first <= to && end >= from) {
+                from = std::min(from, static_cast<int>(first));
+                to = std::max(to, static_cast<int>(end));
+            }
+        }
+    }
+    // Only the rows covered.
+    const auto covered = [](const std::array<int, 2>& row) { return row[0] < row[1]; };
+    const auto firstRow = std::ranges::find_if(rows, covered);
+    if (firstRow == rows.end()) {
+        rows.clear();
+        return;
+    }
+    const auto lastRow = std::find_if(rows.rbegin(), rows.rend(), covered).base();
+    bounds = {clip.right, clip.top + static_cast<int>(firstRow - rows.begin()), clip.left,
+              clip.top + static_cast<int>(lastRow - rows.begin())};
+    rows.erase(lastRow, rows.end());
+    rows.erase(rows.begin(), firstRow);
+    for (const auto& [from, to] : rows) {
+        if (from >= to) continue;
+        bounds.left = std::min(bounds.left, from);
+        bounds.right = std::max(bounds.right, to);
+    }
+}
+
 void Fill(const PixelRows& target, PixelBox area, std::uint32_t colour) {
     area = Within(target, area);
     for (int y = area.top; y < area.bottom; ++y) {
@@ -656,13 +931,14 @@ void Fill(const PixelRows& target, PixelBox area, std::uint32_t colour) {
 }
 
 void DrawTriangles(const PixelRows& target, PixelBox clip, const Bitmap* texture, bool filtered, bool blend,
-                   std::span<const Vertex> vertices, std::span<const int> indices) {
+                   std::span<const Vertex> vertices, std::span<const int> indices,
+                   std::span<const Cover* const> covers) {
     clip = Within(target, clip);
     if (clip.left >= clip.right || clip.top >= clip.bottom) return;
     if (texture && (texture->width <= 0 || texture->height <= 0)) return;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         DrawTriangle(target, clip, texture, filtered, blend,
-                     {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]});
+                     {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]}, covers);
     }
 }
 

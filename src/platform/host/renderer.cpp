@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -110,6 +111,13 @@ bool ShowsTexelsAsPixels(const Texture& texture, std::span<const Vertex> corners
         if (corner[2].position - corner[1].position != corner[3].position - corner[0].position) return false;
     }
     return true;
+}
+
+/// The copy that a batch's quads are drawn from: from all of them, drawn or not, so that a partial redraw picks the
+/// copy that a whole one does.
+int CopyFor(const Texture& texture, std::span<const Vertex> corners) {
+    const int reduction = ReductionFor(texture, corners);
+    return reduction == 0 && ShowsTexelsAsPixels(texture, corners) ? UnfilteredCopy : reduction;
 }
 
 Bitmap Paint(const Texture& texture, int reduction) {
@@ -278,9 +286,15 @@ struct Renderer::Copies {
     }
 
     std::weak_ptr<SDL_Renderer> renderer;
+    /// Where painted in memory, none of its copies has an opaque interior, such as a text's. Beside `renderer`, which
+    /// finding them reads.
+    bool interiorless = false;
     std::array<SdlPtr<SDL_Texture>, UnfilteredCopy + 1> byReduction;  ///< The last is the unfiltered copy.
     std::array<Bitmap, UnfilteredCopy + 1> painted;                   ///< The same in memory, where painted here.
     std::array<Coverage, UnfilteredCopy + 1> coverage;                ///< Of each copy, as painted.
+    /// Of each copy painted in memory, once first looked for, as few pictures are ever drawn beneath another.
+    std::array<std::optional<std::optional<Raster::Interior>>, UnfilteredCopy + 1> interiors;
+    std::array<std::uint64_t, UnfilteredCopy + 1> numbers{};  ///< Of each copy painted in memory, as painted.
     std::int64_t lastFrame = 0;
     bool failed = false;
     /// Of a picture of shapes, whose render target is the unfiltered copy: the version of the shapes it holds, and the
@@ -424,6 +438,9 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
                 const auto later = std::ranges::lower_bound(covers, frontQuads, {}, &Cover::quad);
                 setAside.assign(later, covers.end());
                 covers.erase(later, covers.end());
+                const auto laterOpaque = std::ranges::lower_bound(opaqueQuads, frontQuads, {}, &OpaqueQuad::quad);
+                opaqueSetAside.assign(laterOpaque, opaqueQuads.end());
+                opaqueQuads.erase(laterOpaque, opaqueQuads.end());
             }
             const PixelRows window = std::exchange(pixels, front.Pixels());
             Raster::Fill(pixels, box, Black);
@@ -435,7 +452,10 @@ void Renderer::DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& 
         front.CopyTo(pixels, BoxOf(area));
     };
     const auto restoreCovers = [&] {
-        if (frontAside) covers.insert(covers.end(), setAside.begin(), setAside.end());
+        if (frontAside) {
+            covers.insert(covers.end(), setAside.begin(), setAside.end());
+            opaqueQuads.insert(opaqueQuads.end(), opaqueSetAside.begin(), opaqueSetAside.end());
+        }
         frontAside = false;
     };
     if (!painting) SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
@@ -490,29 +510,120 @@ void Renderer::FindCovers(const DrawList& list, Vec2 screenSize, const Affine& t
     constexpr int LeastCoverPixels = 48 * 48;
     constexpr float Slack = 1.0F / 64;
     covers.clear();
-    for (const DrawBatch& batch : list.batches) {
-        if ((batch.texture && !batch.texture->opaque.value_or(false)) || !batch.clip.Overlaps({{}, screenSize})) {
-            continue;
-        }
+    opaqueQuads.clear();
+    coveredList = &list;
+    coverBatches.clear();
+    // What the quads of this picture and the last paint over is kept, to be looked up again.
+    std::erase_if(keptCovers, [&](const auto& kept) { return kept.second.frame < frame - 1; });
+    // Smaller ones hide too little of a quad to be worth what each costs the quads before it.
+    constexpr int LeastSide = 12;
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawBatch& batch = list.batches[index];
+        coverBatches.emplace_back(PixelBox{}, std::nullopt);
+        const bool opaque = !batch.texture || batch.texture->opaque.value_or(false);
+        // A picture of shapes is drawn from the pixels it was given, not from a copy of a texture.
+        if ((!opaque && !painting) || (batch.texture && batch.texture->Drawing())) continue;
+        // Such as the strips of a shadow's soft edge, or a line of small pictures.
+        const PixelBox& bounds = batchBoxes[index];
+        if (bounds.right - bounds.left < LeastSide || bounds.bottom - bounds.top < LeastSide) continue;
+        if (!batch.clip.Overlaps({{}, screenSize})) continue;
         const SDL_Rect clip = WholePixels(toWindow.Bounds(batch.clip.Intersection({{}, screenSize})));
+        coverBatches.back().first = BoxOf(clip);
+        // A picture painted before with no opaque interior, such as a text, would not have one now.
+        if (painting && !opaque && CopiesOf(*batch.texture).interiorless) continue;
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const PixelBox& box = boxes[quad];
+            const PixelBox reach{std::max(box.left, clip.x), std::max(box.top, clip.y),
+                                 std::min(box.right, clip.x + clip.w), std::min(box.bottom, clip.y + clip.h)};
+            if (reach.right - reach.left < LeastSide || reach.bottom - reach.top < LeastSide) continue;
             const auto corners = std::span(vertices).subspan(quad * 4UL).first<4>();
-            if (!IsOpaqueUprightRectangle(corners)) continue;
-            // The pixels whose centres lie inside it, which it surely paints.
-            const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
-                             std::min(corners[0].position.y, corners[2].position.y)};
-            const Vec2 most{std::max(corners[0].position.x, corners[2].position.x),
-                            std::max(corners[0].position.y, corners[2].position.y)};
-            const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F + Slack)); };
-            const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5F - Slack)) + 1; };
-            const PixelBox hides{std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
-                                 std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
-            const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
-            if (hides.right > hides.left && hides.bottom > hides.top && area >= LeastCoverPixels) {
-                covers.push_back({quad, hides});
+            if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.a != 255; })) continue;
+            if (opaque && IsOpaqueUprightRectangle(corners)) {
+                // The pixels whose centres lie inside it, which it surely paints.
+                const Vec2 least{std::min(corners[0].position.x, corners[2].position.x),
+                                 std::min(corners[0].position.y, corners[2].position.y)};
+                const Vec2 most{std::max(corners[0].position.x, corners[2].position.x),
+                                std::max(corners[0].position.y, corners[2].position.y)};
+                const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F + Slack)); };
+                const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5F - Slack)) + 1; };
+                const PixelBox hides{std::max(first(least.x), clip.x), std::max(first(least.y), clip.y),
+                                     std::min(end(most.x), clip.x + clip.w), std::min(end(most.y), clip.y + clip.h)};
+                const long area = static_cast<long>(hides.right - hides.left) * (hides.bottom - hides.top);
+                if (hides.right > hides.left && hides.bottom > hides.top && area >= LeastCoverPixels) {
+                    covers.push_back({quad, hides});
+                }
             }
+            if (painting) opaqueQuads.push_back({quad, static_cast<int>(index), reach});
         }
     }
+}
+
+bool Renderer::PaintedKey::operator==(const PaintedKey& other) const {
+    return copy == other.copy && clip.left == other.clip.left && clip.top == other.clip.top &&
+           clip.right == other.clip.right && clip.bottom == other.clip.bottom &&
+           std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
+}
+
+std::size_t Renderer::PaintedKeyHash::operator()(const PaintedKey& key) const {
+    // FNV-1a over the corners' bytes, the copy and the clip.
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&](const void* data, std::size_t size) {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size > 0; --size, ++byte) {
+            hash = (hash ^ *byte) * 1099511628211ULL;
+        }
+    };
+    add(key.corners.data(), sizeof(key.corners));
+    add(&key.copy, sizeof(key.copy));
+    const std::array<int, 4> clip{key.clip.left, key.clip.top, key.clip.right, key.clip.bottom};
+    add(clip.data(), sizeof(clip));
+    return static_cast<std::size_t>(hash);
+}
+
+const Raster::Cover* Renderer::PaintedCover(OpaqueQuad& opaque) {
+    if (std::exchange(opaque.looked, true)) return opaque.painted;
+    const DrawBatch& batch = coveredList->batches[opaque.batch];
+    auto& [clip, copy] = coverBatches[opaque.batch];
+    // As the quad's two triangles are drawn, within its batch's clip.
+    PaintedKey key{0,
+                   {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, pixels.width),
+                    std::min(clip.bottom, pixels.height)},
+                   {}};
+    std::ranges::copy(std::span(vertices).subspan(opaque.quad * 4UL, 4), key.corners.begin());
+    // Its tint changes what it paints, not where: the same as white.
+    for (Vertex& corner : key.corners) corner.r = corner.g = corner.b = corner.a;
+    const Bitmap* picture = nullptr;
+    const Raster::Interior* interior = nullptr;
+    bool filtered = true;
+    if (batch.texture) {
+        if (!copy)
+            copy = CopyFor(*batch.texture, std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL));
+        if (!Prepare(*batch.texture, *copy)) return nullptr;
+        Copies& copies = CopiesOf(*batch.texture);
+        std::optional<std::optional<Raster::Interior>>& found = copies.interiors[*copy];
+        if (!found) {
+            const Bitmap& painted = copies.painted[*copy];
+            found = batch.texture->opaque.value_or(false)
+                        ? std::optional(Raster::Interior{{0, 0, painted.width, painted.height}, {}})
+                        : Raster::OpaqueInterior(painted);
+            // Once none of those painted has one, its quads are no longer looked at.
+            copies.interiorless =
+                std::ranges::all_of(copies.interiors, [](const auto& each) { return !each || !*each; });
+        }
+        if (!*found) return nullptr;
+        picture = &copies.painted[*copy];
+        interior = &**found;
+        filtered = *copy != UnfilteredCopy;
+        key.copy = copies.numbers[*copy];
+    }
+    const auto [kept, added] = keptCovers.try_emplace(key);
+    kept->second.frame = frame;
+    Raster::Cover& cover = kept->second.cover;
+    if (added) {
+        constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+        cover.Set(key.clip, picture, interior, filtered, key.corners, Order);
+    }
+    opaque.painted = cover.IsEmpty() ? nullptr : &cover;
+    return opaque.painted;
 }
 
 bool Renderer::PrepareCanvas(Vec2 output) {
@@ -567,6 +678,7 @@ void Renderer::Present() {
 
 void Renderer::ReleaseUnseen() {
     front.Release();
+    keptCovers.clear();
     canvasHolds.reset();
     canvas.reset();
     std::erase_if(largeTextures, [](const auto& copies) { return copies.expired(); });
@@ -574,6 +686,8 @@ void Renderer::ReleaseUnseen() {
         if (const auto copies = watched.lock(); copies->lastFrame != frame) {
             copies->byReduction = {};
             copies->painted = {};
+            copies->interiors = {};
+            copies->interiorless = false;
         }
     }
 }
@@ -618,7 +732,18 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const auto corners = std::span(vertices).subspan(batch.firstQuad * 4UL, batch.quadCount * 4UL);
     // The first cover that could hide a quad of the batch; those before it lie behind the batch.
     const auto laterCovers = std::ranges::upper_bound(covers, batch.firstQuad, {}, &Cover::quad);
+    const auto laterOpaque = std::ranges::upper_bound(opaqueQuads, batch.firstQuad, {}, &OpaqueQuad::quad);
+    const bool shapes = batch.texture && batch.texture->Drawing();
+    // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
+    const int copy = batch.texture && !shapes ? CopyFor(*batch.texture, corners) : UnfilteredCopy;
+    // Sampled between texels, each pixel costs many times what a quad's pixels cost where it is painted a texel on
+    // each or with a plain colour, which costs less to paint whole than to look for its covers unless it is large.
+    const bool sampledBetween = batch.texture && !shapes && copy != UnfilteredCopy;
+    const int leastHidden = sampledBetween ? 16 * 16 : 128 * 128;
+    const bool seeksCovers = painting && trimming && laterOpaque != opaqueQuads.end();
     drawnQuads.clear();
+    hiddenBy.clear();
+    hidingCovers.clear();
     for (int quad = 0; quad < batch.quadCount; ++quad) {
         const PixelBox& box = boxes[batch.firstQuad + quad];
         const PixelBox reach{std::max(box.left, area.x), std::max(box.top, area.y),
@@ -631,6 +756,28 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         };
         if (std::any_of(laterCovers, covers.end(), hides)) continue;
         drawnQuads.emplace_back(quad, reach);
+        if (!seeksCovers || (reach.right - reach.left) * (reach.bottom - reach.top) < leastHidden) {
+            hiddenBy.emplace_back(0, 0);
+            continue;
+        }
+        // Of the nearest few covers after it that reach it, the pixels they paint over are left out: those farther
+        // on seldom hide what the nearer ones leave.
+        constexpr std::size_t MostHiding = 4;
+        constexpr std::ptrdiff_t MostLookedAt = 16;
+        const auto from = static_cast<int>(hidingCovers.size());
+        const auto nearest = std::upper_bound(laterOpaque, opaqueQuads.end(), batch.firstQuad + quad,
+                                              [](int index, const OpaqueQuad& cover) { return index < cover.quad; });
+        const auto farthest = opaqueQuads.end() - nearest > MostLookedAt ? nearest + MostLookedAt : opaqueQuads.end();
+        const auto overlaps = [&](const PixelBox& other) {
+            return other.left < reach.right && other.right > reach.left && other.top < reach.bottom &&
+                   other.bottom > reach.top;
+        };
+        for (auto cover = nearest; cover != farthest && hidingCovers.size() - from < MostHiding; ++cover) {
+            if (!overlaps(cover->reach)) continue;
+            const Raster::Cover* painted = PaintedCover(*cover);
+            if (painted && overlaps(painted->Bounds())) hidingCovers.push_back(painted);
+        }
+        hiddenBy.emplace_back(from, static_cast<int>(hidingCovers.size()) - from);
     }
     if (drawnQuads.empty()) return;
 
@@ -638,7 +785,7 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     const Bitmap* painted = nullptr;
     const Coverage* coverage = nullptr;
     bool filtered = true;
-    if (const bool shapes = batch.texture && batch.texture->Drawing(); shapes) {
+    if (shapes) {
         // Drawn for the pixels it lies on, a texel on each, before the frame's batches.
         Copies& copies = CopiesOf(*batch.texture);
         texture = copies.byReduction[UnfilteredCopy].get();
@@ -646,9 +793,6 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         if (painting ? painted->width == 0 : !texture) return;
         filtered = false;
     } else if (batch.texture) {
-        // From all of the batch's quads, drawn or not, so that a partial redraw picks the copy that a whole one does.
-        const int reduction = ReductionFor(*batch.texture, corners);
-        const int copy = reduction == 0 && ShowsTexelsAsPixels(*batch.texture, corners) ? UnfilteredCopy : reduction;
         if (!Prepare(*batch.texture, copy)) return;
         Copies& copies = CopiesOf(*batch.texture);
         texture = copies.byReduction[copy].get();
@@ -667,10 +811,11 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
         SDL_SetRenderDrawBlendMode(renderer.get(), blending);
     }
     constexpr int Stride = sizeof(Vertex);
-    const auto draw = [&](const SDL_Rect& clip, std::span<const Vertex> drawn, std::span<const int> order) {
+    const auto draw = [&](const SDL_Rect& clip, std::span<const Vertex> drawn, std::span<const int> order,
+                          std::span<const Raster::Cover* const> hiding = {}) {
         if (painting) {
             return Raster::DrawTriangles(pixels, BoxOf(clip), painted, filtered, blending != SDL_BLENDMODE_NONE, drawn,
-                                         order);
+                                         order, hiding);
         }
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const Vertex& first = drawn.front();
@@ -684,14 +829,25 @@ void Renderer::DrawQuads(const DrawBatch& batch, const SDL_Rect& area) {
     // elsewhere would add nothing. Those before it are drawn first, to keep the order.
     const bool trims = trimming && premultiplied && coverage && !opaque;
     indices.clear();
-    for (const auto& [quad, reach] : drawnQuads) {
+    constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+    for (std::size_t drawn = 0; drawn < drawnQuads.size(); ++drawn) {
+        const auto& [quad, reach] = drawnQuads[drawn];
         const auto quadCorners = corners.subspan(quad * 4UL).first<4>();
         const SDL_Rect reached{reach.left, reach.top, reach.right - reach.left, reach.bottom - reach.top};
+        // A quad that covers hide in part is drawn alone, less their pixels.
+        const std::span<const Raster::Cover* const> hiding =
+            painting && trimming ? std::span(hidingCovers).subspan(hiddenBy[drawn].first, hiddenBy[drawn].second)
+                                 : std::span<const Raster::Cover* const>{};
         if (trims && TrimmedPieces(quadCorners, *coverage, reached, pieces)) {
             if (!indices.empty()) draw(area, corners, indices);
             indices.clear();
-            constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
-            for (const SDL_Rect& piece : pieces) draw(piece, quadCorners, Order);
+            for (const SDL_Rect& piece : pieces) draw(piece, quadCorners, Order, hiding);
+            continue;
+        }
+        if (!hiding.empty()) {
+            if (!indices.empty()) draw(area, corners, indices);
+            indices.clear();
+            draw(area, quadCorners, Order, hiding);
             continue;
         }
         const int corner = quad * 4;
@@ -720,6 +876,8 @@ bool Renderer::Prepare(const Texture& texture, int copyIndex) {
         Bitmap bitmap = Paint(texture, unfiltered ? 0 : copyIndex);
         copies.coverage[copyIndex] = texture.opaque.value_or(false) ? Coverage{} : CoverageOf(bitmap);
         if (painting) {
+            copies.interiors[copyIndex].reset();
+            copies.numbers[copyIndex] = ++copiesPainted;
             copies.painted[copyIndex] = std::move(bitmap);
         } else {
             copies.byReduction[copyIndex] = Upload(std::move(bitmap), !unfiltered);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/draw_list.h"
@@ -19,7 +22,8 @@ Rect FitInside(Vec2 screenSize, Vec2 room);
 /// Draws frames into a window: on the graphics card if there is one, else on the processor.
 class Renderer {
 public:
-    /// With `trimming`, a picture's quad is drawn only over its pixels that are not clear, which gives the same pixels.
+    /// With `trimming`, a picture's quad is drawn only over its pixels that are not clear, and where the window's
+    /// pixels are painted, not under those that a later opaque picture paints over: either gives the same pixels.
     explicit Renderer(SDL_Window& window, bool trimming = true);
     ~Renderer();
 
@@ -48,9 +52,39 @@ private:
         PixelBox hides;
     };
 
+    /// While painting, a quad whose corners are opaque, which may paint over some of the pixels of what lies beneath.
+    struct OpaqueQuad {
+        int quad = 0;
+        int batch = 0;   ///< Of the list.
+        PixelBox reach;  ///< Its box within its batch's clip.
+        /// The pixels it paints over whatever lies beneath, once looked for in this list: none where it paints none so.
+        const Raster::Cover* painted = nullptr;
+        bool looked = false;
+    };
+
+    /// What an opaque quad paints over depends only on where its corners lie, the copy of the picture it shows and
+    /// its clip, so it is kept for as long as a quad so placed is drawn.
+    struct PaintedKey {
+        std::uint64_t copy = 0;  ///< Of the picture, as painted; none for a plain colour.
+        PixelBox clip;
+        std::array<Vertex, 4> corners;  ///< As placed, untinted.
+
+        bool operator==(const PaintedKey& other) const;
+    };
+    struct PaintedKeyHash {
+        std::size_t operator()(const PaintedKey& key) const;
+    };
+    struct KeptCover {
+        Raster::Cover cover;
+        std::int64_t frame = 0;  ///< When last drawn.
+    };
+
     void PlaceVertices(const DrawList& list, const Affine& toWindow);
-    /// The opaque upright rectangles of the list, large enough to be worth looking for what they hide.
+    /// The quads of the list that may hide others: opaque upright rectangles large enough to be worth looking for
+    /// the quads they hide, and while painting, every quad whose corners are opaque.
     void FindCovers(const DrawList& list, Vec2 screenSize, const Affine& toWindow);
+    /// The pixels that the quad paints over whatever lies beneath it, none where it paints none so.
+    const Raster::Cover* PaintedCover(OpaqueQuad& opaque);
     /// All of them, or only what falls in each of `only`, in whole window pixels, over what is there.
     void DrawBatches(const DrawList& list, Vec2 screenSize, const Affine& toWindow, const Areas* only);
     /// How many batches from the front of the list are copied from the front's pixels kept, while painting.
@@ -92,11 +126,20 @@ private:
     bool painting = false;
     PixelRows pixels;  ///< The window's, while `painting`, as of the last picture.
     bool trimming;
-    std::vector<Vertex> vertices;      ///< In window pixels from the upper left corner.
-    std::vector<PixelBox> boxes;       ///< Of each quad.
-    std::vector<PixelBox> batchBoxes;  ///< Of each batch's quads, to pass over a batch that lies apart from a part.
-    std::vector<Cover> covers;         ///< In the order drawn.
-    std::vector<int> indices;          ///< Of the quads drawn of one batch, six for each.
+    std::vector<Vertex> vertices;         ///< In window pixels from the upper left corner.
+    std::vector<PixelBox> boxes;          ///< Of each quad.
+    std::vector<PixelBox> batchBoxes;     ///< Of each batch's quads, to pass over a batch that lies apart from a part.
+    std::vector<Cover> covers;            ///< In the order drawn.
+    std::vector<OpaqueQuad> opaqueQuads;  ///< In the order drawn, while painting.
+    const DrawList* coveredList = nullptr;  ///< Whose quads those are.
+    /// Of each batch of that list: its clip in whole pixels, and the copy of its texture drawn, once known.
+    std::vector<std::pair<PixelBox, std::optional<int>>> coverBatches;
+    std::unordered_map<PaintedKey, KeptCover, PaintedKeyHash> keptCovers;
+    std::uint64_t copiesPainted = 0;  ///< Numbers each copy of a picture painted in memory.
+    /// Of each of `drawnQuads`, the covers that may hide some of its pixels, from `hidingCovers`.
+    std::vector<std::pair<int, int>> hiddenBy;
+    std::vector<const Raster::Cover*> hidingCovers;
+    std::vector<int> indices;  ///< Of the quads drawn of one batch, six for each.
     /// Those of one batch that reach what is drawn, each with the pixels where it does.
     std::vector<std::pair<int, PixelBox>> drawnQuads;
     std::vector<SDL_Rect> pieces;  ///< Of a quad, where its picture is not clear.
@@ -113,7 +156,9 @@ private:
     /// window lay in the picture when they were painted.
     KeptFront front;
     Affine frontPlacement;
-    std::vector<Cover> setAside;  ///< Covers after the front, while the front is painted.
+    /// Covers after the front, while the front is painted.
+    std::vector<Cover> setAside;
+    std::vector<OpaqueQuad> opaqueSetAside;
     std::int64_t redrawnPixels = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,167 @@ TEST(RasterTest, QuadsThatShareEdgesPaintEachPixelOnce) {
     }
     EXPECT_EQ(painted[7 * Size + 50], 0xFF000000U);
     EXPECT_EQ(painted[50 * Size + 86], 0xFF000000U);
+}
+
+/// A card's picture, premultiplied: an opaque body of grain within a rim whose corners are round and clear, and whose
+/// edge fades over a texel.
+Bitmap CardPicture(int width, int height, float radius, std::uint32_t seed) {
+    Bitmap bitmap{width, height};
+    std::minstd_rand grain(seed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec2 centre(x + 0.5F, y + 0.5F);
+            const Vec2 nearest(std::clamp(centre.x, radius, width - radius),
+                               std::clamp(centre.y, radius, height - radius));
+            const float inside = radius - (centre - nearest).Length();
+            const auto a = static_cast<std::uint32_t>(std::clamp(inside, 0.0F, 1.0F) * 255);
+            const std::uint32_t level = grain() % 256;
+            const auto channel = [&](std::uint32_t of) { return a * ((level * of) % 256) / 255; };
+            bitmap.pixels.push_back(a << 24 | channel(1) << 16 | channel(7) << 8 | channel(13));
+        }
+    }
+    return bitmap;
+}
+
+TEST(RasterTest, FindsTheOpaqueInteriorOfAPicture) {
+    const auto filled = [](int width, int height, std::uint32_t texel) {
+        return Bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, texel)};
+    };
+    EXPECT_FALSE(Raster::OpaqueInterior(filled(5, 4, 0xFE808080)));
+    const auto opaque = Raster::OpaqueInterior(filled(5, 4, 0xFF808080));
+    ASSERT_TRUE(opaque);
+    EXPECT_EQ(std::tie(opaque->box.left, opaque->box.top, opaque->box.right, opaque->box.bottom),
+              std::tuple(0, 0, 5, 4));
+    EXPECT_EQ(opaque->cuts, (std::array{0, 0, 0, 0}));
+
+    const Bitmap card = CardPicture(30, 42, 6, 1);
+    const auto interior = Raster::OpaqueInterior(card);
+    ASSERT_TRUE(interior);
+    // Every texel left in is opaque, and of the rim's rows and columns only the corners are cut.
+    const auto& [left, top, right, bottom] = interior->box;
+    EXPECT_EQ(std::tie(left, top, right, bottom), std::tuple(1, 1, 29, 41));
+    for (const int cut : interior->cuts) EXPECT_TRUE(cut > 0 && cut < 6) << cut;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const bool in = x - left + y - top >= interior->cuts[0] && right - 1 - x + y - top >= interior->cuts[1] &&
+                            x - left + bottom - 1 - y >= interior->cuts[2] &&
+                            right - 1 - x + bottom - 1 - y >= interior->cuts[3];
+            if (in) ASSERT_EQ(card.pixels[y * 30 + x] >> 24, 0xFFU) << x << "," << y;
+        }
+    }
+}
+
+/// A stack of what a table shows, from the bottom up: cards upright and turned, tinted and faded, opaque plain quads
+/// and soft shadows, each sampled filtered or not, within a clip of its own.
+struct Stack {
+    struct Layer {
+        Quad quad;
+        const Bitmap* picture = nullptr;
+        bool filtered = true;
+        PixelBox clip;
+    };
+    std::vector<Bitmap> pictures;
+    std::vector<Layer> layers;
+};
+
+Stack RandomStack(std::uint32_t seed) {
+    std::minstd_rand random(seed);
+    const auto between = [&](float least, float most) {
+        return least + (most - least) * static_cast<float>(random() % 10000) / 10000;
+    };
+    Stack stack;
+    stack.pictures.reserve(3);
+    stack.pictures.push_back(CardPicture(30, 42, 5, seed));
+    stack.pictures.push_back(CardPicture(61, 85, 9.5F, seed + 1));
+    stack.pictures.push_back(CardPicture(16, 16, 8, seed + 2));  // round, as a counter
+    for (int i = 0; i < 24; ++i) {
+        Stack::Layer layer;
+        const int kind = static_cast<int>(random() % 6);
+        const Vec2 centre(between(10, Size - 10), between(10, Size - 10));
+        const float degrees = random() % 3 == 0 ? 0 : between(-180, 180);
+        const auto grey = [&](std::uint32_t alpha) {
+            const auto level = static_cast<std::uint32_t>(between(0, static_cast<float>(alpha)));
+            return alpha << 24 | level << 16 | level / 2 << 8 | level / 3;
+        };
+        if (kind == 0) {
+            const std::uint32_t colour = grey(255);
+            layer.quad = Turned(centre, {between(4, 40), between(4, 40)}, degrees, {colour, colour, colour, colour});
+        } else if (kind == 1) {
+            // A shadow's soft edge: black, fading towards one side.
+            const std::uint32_t dark = static_cast<std::uint32_t>(between(40, 160)) << 24;
+            layer.quad = Turned(centre, {between(20, 50), between(6, 20)}, degrees, {dark, dark, 0, 0});
+        } else {
+            layer.picture = &stack.pictures[random() % stack.pictures.size()];
+            const float scale = random() % 4 == 0 ? 1 : between(0.4F, 1.6F);
+            const std::uint32_t alpha = kind == 5 ? static_cast<std::uint32_t>(between(60, 250)) : 255;
+            const std::uint32_t tint =
+                kind == 4 ? grey(alpha) | (alpha << 16) : alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+            const Vec2 size(layer.picture->width * scale, layer.picture->height * scale);
+            layer.quad = Turned(random() % 3 == 0 ? Vec2(std::round(centre.x), std::round(centre.y)) : centre, size,
+                                degrees, {tint, tint, tint, tint});
+            layer.filtered = random() % 4 != 0;
+        }
+        const int left = static_cast<int>(random() % 20);
+        const int top = static_cast<int>(random() % 20);
+        layer.clip = random() % 2 == 0 ? PixelBox{0, 0, Size, Size}
+                                       : PixelBox{left, top, Size - static_cast<int>(random() % 20),
+                                                  Size - static_cast<int>(random() % 20)};
+        stack.layers.push_back(layer);
+    }
+    return stack;
+}
+
+/// The stack painted within `clip`, each layer leaving out what the nearest `reach` layers above it that cover it
+/// paint over, of the interiors of their pictures grown by `grown` texels on each side.
+std::vector<std::uint32_t> PaintedStack(const Stack& stack, int reach, int grown = 0) {
+    constexpr std::array<int, 6> Order{0, 1, 2, 0, 2, 3};
+    std::vector<Raster::Cover> covers(stack.layers.size());
+    for (std::size_t i = 0; i < stack.layers.size(); ++i) {
+        const Stack::Layer& layer = stack.layers[i];
+        std::optional<Raster::Interior> interior =
+            layer.picture ? Raster::OpaqueInterior(*layer.picture) : std::nullopt;
+        if (interior) {
+            interior->box = {interior->box.left - grown, interior->box.top - grown, interior->box.right + grown,
+                             interior->box.bottom + grown};
+            for (int& cut : interior->cuts) cut = std::max(cut - grown, 0);
+        }
+        covers[i].Set(layer.clip, layer.picture, interior ? &*interior : nullptr, layer.filtered, layer.quad.corners,
+                      Order);
+    }
+    std::vector<std::uint32_t> target(Size * Size, 0xFF000000);
+    const PixelRows rows{target.data(), Size, Size, Size};
+    for (std::size_t i = 0; i < stack.layers.size(); ++i) {
+        const Stack::Layer& layer = stack.layers[i];
+        std::vector<const Raster::Cover*> above;
+        for (std::size_t j = i + 1; j < stack.layers.size() && static_cast<int>(above.size()) < reach; ++j) {
+            if (!covers[j].IsEmpty()) above.push_back(&covers[j]);
+        }
+        Raster::DrawTriangles(rows, layer.clip, layer.picture, layer.filtered, true, layer.quad.corners, Order, above);
+    }
+    return target;
+}
+
+TEST(RasterTest, WhatACoverHidesIsLeftOutWithNoPixelChanged) {
+    int hiding = 0;
+    int grownApart = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const Stack stack = RandomStack(seed);
+        const std::vector<std::uint32_t> painted = PaintedStack(stack, 0);
+        EXPECT_EQ(PaintedStack(stack, 4), painted) << seed;
+        EXPECT_EQ(PaintedStack(stack, 24), painted) << seed;
+        // The interiors reach to the last texel that a pixel may sample: a texel more, and pixels differ.
+        grownApart += PaintedStack(stack, 4, 1) != painted ? 1 : 0;
+        for (std::size_t i = 0; i < stack.layers.size(); ++i) {
+            const Stack::Layer& layer = stack.layers[i];
+            const auto interior = layer.picture ? Raster::OpaqueInterior(*layer.picture) : std::nullopt;
+            Raster::Cover cover;
+            cover.Set(layer.clip, layer.picture, interior ? &*interior : nullptr, layer.filtered, layer.quad.corners,
+                      std::array{0, 1, 2, 0, 2, 3});
+            hiding += cover.IsEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(hiding, 300);
+    EXPECT_GT(grownApart, 20);
 }
 
 }  // namespace

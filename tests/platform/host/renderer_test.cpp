@@ -672,4 +672,114 @@ TEST_F(WindowRendererTest, PaintsAPictureOfShapesOnceAsOneWholeAndThenWhereItsSh
     EXPECT_THAT(at(12, 12), IsAbout(0x000000));
 }
 
+TEST_F(WindowRendererTest, LeavesOutWhatLaterCardsPaintOverWithNoPixelChanged) {
+    // Cards of two sizes, with clear round corners, a fading rim and a grainy body, strewn upright and turned,
+    // tinted and faded, over shadows and between opaque plain quads, some at a texel a pixel.
+    const auto card = [](int width, int height, float radius) {
+        return Texture(width, height, [=] {
+            Bitmap bitmap{width, height};
+            std::uint32_t grain = 7;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    grain = grain * 1103515245 + 12345;
+                    const Vec2 centre(x + 0.5F, y + 0.5F);
+                    const Vec2 nearest(std::clamp(centre.x, radius, width - radius),
+                                       std::clamp(centre.y, radius, height - radius));
+                    const float inside = std::clamp(radius - (centre - nearest).Length(), 0.0F, 1.0F);
+                    const auto alpha = static_cast<std::uint32_t>(inside * 255);
+                    const std::uint32_t level = alpha * (grain >> 24) / 255;
+                    bitmap.pixels.push_back(alpha << 24 | level << 16 | (alpha - level) << 8 | level / 2);
+                }
+            }
+            return bitmap;
+        });
+    };
+    const Texture small = card(14, 20, 3);
+    const Texture large = card(40, 56, 6);
+    DrawList stack;
+    AddQuad(stack, Whole, 0xFF204030);
+    std::uint32_t random = 11;
+    const auto next = [&](int below) {
+        random = random * 1103515245 + 12345;
+        return static_cast<int>(random >> 16) % below;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const int kind = next(5);
+        if (kind == 0) {
+            const Vec2 at(next(56), next(56));
+            AddQuad(stack, Rect::At(at, Vec2(3 + next(20), 3 + next(20))), next(2) == 0 ? 0xFF806040 : 0x50000000);
+            continue;
+        }
+        const Texture& picture = next(2) == 0 ? small : large;
+        const float turn = next(3) == 0 ? 0 : static_cast<float>(next(360)) * std::numbers::pi_v<float> / 180;
+        const float scale = next(3) == 0 ? 1 : 0.5F + static_cast<float>(next(100)) / 100;
+        const Vec2 centre = Vec2(next(64), next(64)) + (next(2) == 0 ? Vec2() : Vec2(0.37F, 0.61F));
+        const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * (picture.Width() * scale);
+        const Vec2 up = Vec2(-std::sin(turn), std::cos(turn)) * (picture.Height() * scale);
+        const std::uint8_t alpha = kind == 4 ? static_cast<std::uint8_t>(80 + next(170)) : 255;
+        const auto tint = static_cast<std::uint8_t>(kind == 3 ? alpha / 2 : alpha);
+        const Rect clip = next(3) == 0 ? Rect{{4, 6}, {58, 50}} : Whole;
+        stack.batches.push_back({&picture, clip, static_cast<int>(stack.vertices.size() / 4), 1});
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            stack.vertices.push_back({centre + across * (corner.x - 0.5F) + up * (corner.y - 0.5F),
+                                      {corner.x, 1 - corner.y},
+                                      tint,
+                                      alpha,
+                                      tint,
+                                      alpha});
+        }
+    }
+    stack.number = 1;
+    renderer->Draw(stack, ScreenSize);
+    const Bitmap covered = renderer->ReadPixels();
+    renderer.reset();
+    Renderer uncovered(*window, false);
+    uncovered.Draw(stack, ScreenSize);
+    EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
+}
+
+TEST_F(WindowRendererTest, WhatACardPaintsOverIsFoundAnewWhenItsPictureChanges) {
+    // A card whose body is opaque, and then another in its place whose middle is clear, over a stretched ground.
+    const auto card = [](bool holed) {
+        return Texture(20, 28, [=] {
+            Bitmap bitmap{20, 28};
+            for (int y = 0; y < 28; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const bool clear = holed && x >= 6 && x < 14 && y >= 8 && y < 20;
+                    bitmap.pixels.push_back(clear ? 0
+                                                  : 0xFF000000U | static_cast<std::uint32_t>(x * 12) << 16 |
+                                                        static_cast<std::uint32_t>(y * 9));
+                }
+            }
+            return bitmap;
+        });
+    };
+    const auto ground = [] {
+        return Texture(24, 24, [] {
+            Bitmap bitmap{24, 24};
+            for (int i = 0; i < 24 * 24; ++i) bitmap.pixels.push_back(0xFF000000U | static_cast<std::uint32_t>(i * 37));
+            return bitmap;
+        });
+    };
+    const Texture whole = card(false);
+    const Texture holed = card(true);
+    const Texture firstGround = ground();
+    const Texture secondGround = ground();
+    const auto picture = [&](std::uint64_t number, const Texture& under, const Texture& over) {
+        DrawList drawn;
+        AddQuad(drawn, Whole, 0xFFFFFFFF, &under);
+        AddQuad(drawn, Rect::At({21.3F, 17.6F}, {20, 28}), 0xFFFFFFFF, &over);
+        drawn.number = number;
+        return drawn;
+    };
+    renderer->Draw(picture(1, firstGround, whole), ScreenSize);
+    const DrawList second = picture(2, secondGround, holed);
+    renderer->Draw(second, ScreenSize);
+    const Bitmap covered = renderer->ReadPixels();
+    renderer.reset();
+    Renderer uncovered(*window, false);
+    uncovered.Draw(second, ScreenSize);
+    EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
+}
+
 }  // namespace
