@@ -6,11 +6,15 @@ inline namespace Platform {
 
 void AudioPlayer::Play() {
     current.reset();
-    if (clip) current.emplace(clip, Gain(), loop);
+    if (!clip) return;
+    current.emplace(clip, Gain(), loop);
+    SetWantsFrames(true);
 }
 
 void AudioPlayer::PlayOneShot(SoundClipPtr sound, float volumeScale) {
-    if (sound) oneShots.emplace_back(std::move(sound), Gain(), volumeScale);
+    if (!sound) return;
+    oneShots.emplace_back(std::move(sound), Gain(), volumeScale);
+    SetWantsFrames(true);
 }
 
 void AudioPlayer::Stop() {
@@ -26,6 +30,8 @@ bool AudioPlayer::IsPlaying() const {
 void AudioPlayer::OnFrame() {
     if (current && current->HasEnded()) current.reset();
     oneShots.remove_if([](const OneShot& shot) { return shot.playback.HasEnded(); });
+    // A player that holds nothing has no volume to follow until it plays again.
+    if (!current && oneShots.empty()) return SetWantsFrames(false);
 
     if (current) current->SetVolume(Gain());
     for (OneShot& shot : oneShots) shot.playback.SetVolume(Gain() * shot.scale);

@@ -25,6 +25,13 @@ void Component::Remove() {
     Detail::World::Get().doomedComponents.emplace_back(this);
 }
 
+void Component::Want(Hook hook, bool wanted) {
+    HookNeed& need = hookNeeds.at(hook);
+    need.wanted = wanted;
+    if (!wanted || !started || destroyed || std::exchange(need.listed, true)) return;
+    Detail::World::Get().hooked.at(hook).emplace_back(this);
+}
+
 bool Component::CanRunRoutines() const {
     return !destroyed && object && object->IsActive();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/ref.h"
 #include "platform/core/task.h"
 
@@ -59,15 +61,30 @@ protected:
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
 
+    /// Whether the stage runs the hook. A hook with nothing to do may switch itself off, so that it costs nothing in
+    /// the frames of a still screen, and whatever gives it work again switches it back on; it runs from the next pass.
+    void SetWantsFixedSteps(bool wanted) { Want(FixedSteps, wanted); }
+    void SetWantsFrames(bool wanted) { Want(Frames, wanted); }
+    void SetWantsLateFrames(bool wanted) { Want(LateFrames, wanted); }
+
 private:
     friend class Object;
     friend class Stage;
 
     // The base versions take the component off the stage's lists, so one without these hooks costs nothing per frame.
-    virtual void OnFixedStep() { wantsFixedSteps = false; }
-    virtual void OnFrame() { wantsFrames = false; }
+    virtual void OnFixedStep() { SetWantsFixedSteps(false); }
+    virtual void OnFrame() { SetWantsFrames(false); }
     /// After this frame's tasks and tweens, before its layout.
-    virtual void OnLateFrame() { wantsLateFrames = false; }
+    virtual void OnLateFrame() { SetWantsLateFrames(false); }
+
+    enum Hook { FixedSteps, Frames, LateFrames, HookCount };
+    /// A component is on the stage's list of a hook from its start while it wants the hook; the stage drops it after a
+    /// pass in which it did not.
+    struct HookNeed {
+        bool wanted = true;
+        bool listed = false;
+    };
+    void Want(Hook hook, bool wanted);
 
     bool CanRunRoutines() const;
     /// Runs the hooks that the enabled flag and the object's activity call for.
@@ -81,9 +98,7 @@ private:
     bool running = false;
     bool started = false;
     bool destroyed = false;
-    bool wantsFixedSteps = true;
-    bool wantsFrames = true;
-    bool wantsLateFrames = true;
+    std::array<HookNeed, HookCount> hookNeeds;
 };
 
 }  // namespace Platform

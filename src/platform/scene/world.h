@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,8 @@ struct World {
     std::vector<std::unique_ptr<Object>> roots;
 
     std::vector<Ref<Component>> toStart;
-    std::vector<Ref<Component>> fixedStepped;
-    std::vector<Ref<Component>> stepped;
-    std::vector<Ref<Component>> lateStepped;
+    /// The components that run each hook: fixed steps, frames, late frames.
+    std::array<std::vector<Ref<Component>>, 3> hooked;
 
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;

@@ -310,16 +310,23 @@ void EndGroups() {
     std::erase_if(groups->pictures, [](const auto& picture) { return !std::exchange(picture->seen, false); });
 }
 
-// Components that start meanwhile join the back of the list, and wait for the next pass.
-void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::* wanted) {
+}  // namespace
+
+// Components that start or ask again meanwhile join the back of the list, and wait for the next pass.
+void Stage::RunHook(void (Component::*hook)(), Component::Hook kind) {
+    std::vector<Ref<Component>>& list = World::Get().hooked.at(kind);
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i].Get();
         if (component && component->IsRunning()) RunIsolated([&] { (component->*hook)(); });
     }
-    std::erase_if(list, [wanted](const Ref<Component>& component) { return !component || !(*component.*wanted); });
+    std::erase_if(list, [kind](const Ref<Component>& component) {
+        if (!component) return true;
+        Component::HookNeed& need = component->hookNeeds.at(kind);
+        if (need.wanted) return false;
+        need.listed = false;
+        return true;
+    });
 }
-
-}  // namespace
 
 Stage::Stage() {
     Screen::OnChanged().Add(*this, [] {
@@ -336,16 +343,15 @@ Stage::~Stage() {
 }
 
 void Stage::Step(double seconds) {
-    World& world = World::Get();
     Runtime::BeginFrame(seconds);
     Scenes::AdvanceLoads();
     StartComponents();
     RunFixedSteps();
-    RunHook(world.stepped, &Component::OnFrame, &Component::wantsFrames);
+    RunHook(&Component::OnFrame, Component::Frames);
     Runtime::ResumeTasks();
     Tween::AdvanceAll();
     StartComponents();
-    RunHook(world.lateStepped, &Component::OnLateFrame, &Component::wantsLateFrames);
+    RunHook(&Component::OnLateFrame, Component::LateFrames);
     Layout::Update();
 
     Runtime::ResumeEndOfFrameTasks();
@@ -420,7 +426,10 @@ void Stage::StartComponents() {
     for (std::size_t i = 0; i < world.toStart.size(); ++i) {
         const Ref<Component> component = world.toStart[i];
         if (!component || !component->running || std::exchange(component->started, true)) continue;
-        for (auto* list : {&world.fixedStepped, &world.stepped, &world.lateStepped}) list->push_back(component);
+        for (std::size_t kind = 0; kind < world.hooked.size(); ++kind) {
+            Component::HookNeed& need = component->hookNeeds.at(kind);
+            if (need.wanted && !std::exchange(need.listed, true)) world.hooked.at(kind).push_back(component);
+        }
         RunIsolated([&] { component->OnStart(); });
     }
     world.toStart.clear();
@@ -428,7 +437,7 @@ void Stage::StartComponents() {
 
 void Stage::RunFixedSteps() {
     for (; *fixedTime + Time::FixedStep <= Time::Game(); *fixedTime += Time::FixedStep) {
-        RunHook(World::Get().fixedStepped, &Component::OnFixedStep, &Component::wantsFixedSteps);
+        RunHook(&Component::OnFixedStep, Component::FixedSteps);
     }
 }
 

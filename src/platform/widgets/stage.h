@@ -2,6 +2,7 @@
 
 #include "platform/core/draw_list.h"
 #include "platform/core/owner.h"
+#include "platform/scene/component.h"
 
 inline namespace Platform {
 
@@ -32,6 +33,7 @@ public:
 private:
     static void StartComponents();
     static void RunFixedSteps();
+    static void RunHook(void (Component::*hook)(), Component::Hook kind);
     static void DestroyDoomed();
     template <class Notify>
     static void NotifyAll(Notify notify);

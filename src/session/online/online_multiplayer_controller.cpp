@@ -34,8 +34,13 @@ void NV_OnlineMultiplayerController::Initialize() {
     GemCost = RemoteGemPrice(RCNorvikInternal::RCNV_ONLINE_MULTIPLAYER_GEM_COST, DefaultGemCost);
 }
 
+// Only a state has work in the fixed steps: without one the controller takes none, until the next state is set.
 void NV_OnlineMultiplayerController::OnFixedStep() {
-    if (currentState) currentState->Update();
+    if (currentState) {
+        currentState->Update();
+    } else {
+        SetWantsFixedSteps(false);
+    }
 }
 
 void NV_OnlineMultiplayerController::OnPause(bool paused) {
@@ -51,6 +56,7 @@ void NV_OnlineMultiplayerController::SetState() {
     if (CurrentState().As<State>()) return;
     LeaveState();
     currentState = std::make_unique<State>(*this);
+    SetWantsFixedSteps(true);
     currentState->OnEnter(config);
 }
 

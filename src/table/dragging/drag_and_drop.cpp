@@ -24,7 +24,8 @@ void DragAndDrop::OnDragStart(const PointerEvent& event) {
 }
 
 void DragAndDrop::OnFrame() {
-    if (!dragging) return;
+    // Between drags the item stays where it was put, and waits for the next.
+    if (!dragging) return SetWantsFrames(false);
     const float share = std::clamp(Time::Delta() * Eagerness, 0.0F, 1.0F);
     GetObject().SetPosition(Lerp(GetObject().Position(), Pointer::Position() + positionOfFinger, share));
 }
@@ -44,6 +45,7 @@ void DragAndDrop::OnDragEnd(const PointerEvent&) {
 
 void DragAndDrop::SetDragging(bool value) {
     dragging = value;
+    if (dragging) SetWantsFrames(true);
     if (const auto areas = DropAreasHandler::instance()) areas->ItemIsDragged(value);
 
     // Or the object would hide the areas under it from the finger.

@@ -14,6 +14,7 @@ public:
     Probe(std::string name, std::string& diary) : name(std::move(name)), diary(diary) {}
 
     Task<> Sleep() { co_await Seconds(100); }
+    void WantFrames(bool wanted) { SetWantsFrames(wanted); }
 
     std::function<void()> onFrame;
     std::function<void()> onDestroyed;
@@ -89,6 +90,35 @@ TEST_F(ObjectTest, HooksMayThrowAndDestroyWhatIsRunningThem) {
     EXPECT_THAT(TakeUnhandled(), ElementsAre("runtime_error: broken"));
     EXPECT_EQ(Read(),
               "killer:disabled killer:destroyed thrower:disabled thrower:destroyed victim:disabled victim:destroyed ");
+}
+
+TEST_F(ObjectTest, AFrameHookThatSwitchedItselfOffRunsAgainOnceAskedAndOnlyOnceAFrame) {
+    const Ref<Probe> probe = Show(Probed("a"))->Get<Probe>();
+    int frames = 0;
+    probe->onFrame = [&] {
+        ++frames;
+        probe->WantFrames(false);
+    };
+    Step(3);
+    EXPECT_EQ(frames, 1);
+
+    probe->WantFrames(true);
+    probe->onFrame = [&] {
+        ++frames;
+        // Off and on again within its own pass: it stays on the list, once.
+        probe->WantFrames(false);
+        probe->WantFrames(true);
+    };
+    Step(3);
+    EXPECT_EQ(frames, 4);
+
+    // While its object is hidden it takes no frames.
+    probe->onFrame = [&] { ++frames; };
+    probe->SetActive(false);
+    Step();
+    probe->SetActive(true);
+    Step(2);
+    EXPECT_EQ(frames, 6);
 }
 
 TEST_F(ObjectTest, AHeldSceneLoadReplacesAllButWhatIsKept) {

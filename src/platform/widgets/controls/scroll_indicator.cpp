@@ -19,11 +19,14 @@ void ScrollIndicator::Show(const ScrollAxis& motion) {
     secondsLeft = HoldSeconds + FadeSeconds;
     alpha = 1;
     GetObject().InvalidatePicture();
+    SetWantsFrames(true);
 }
 
 void ScrollIndicator::OnFrame() {
     secondsLeft = std::max(secondsLeft - Time::RealDelta(), 0.0F);
     Repaint(alpha, std::min(secondsLeft / FadeSeconds, 1.0F));
+    // Faded out, it waits for the next `Show`.
+    if (secondsLeft == 0) SetWantsFrames(false);
 }
 
 void ScrollIndicator::Paint(Painter& painter) {
