@@ -14,11 +14,23 @@ struct Parked {
     Wait* wait;  // valid until the task is done
 };
 
+/// The earliest moment that the parked waits are due, as it was last found. The loop of a host that sleeps asks after
+/// each frame and again before the next, and each answer walks every wait; but a wait's moment follows only its own
+/// state and the clocks, which move only in a frame or with the pace of game time. So the answer holds until the
+/// frame, the pace or the waits change. A task stopped between frames leaves its moment in it, which at worst brings
+/// a frame that finds nothing to do.
+struct KnownDue {
+    std::int64_t frame = -1;
+    double scale = 0;
+    std::optional<double> due;
+};
+
 struct Queues {
     std::vector<std::weak_ptr<TaskState>> all;
     std::array<std::vector<Parked>, 2> parked;  // by phase
     std::vector<std::shared_ptr<TaskState>> toResume;
     std::vector<std::shared_ptr<TaskState>> toDestroy;
+    std::optional<KnownDue> known;
 
     std::vector<Parked>& In(Phase phase) { return parked[static_cast<std::size_t>(phase)]; }
 };
@@ -61,14 +73,17 @@ void Scheduler::Track(TaskState& task) {
 
 void Scheduler::Park(std::shared_ptr<TaskState> task, Wait& wait, Phase phase) {
     queues->In(phase).push_back({std::move(task), &wait});
+    queues->known.reset();
 }
 
 void Scheduler::ResumeSoon(std::shared_ptr<TaskState> task) {
     queues->toResume.push_back(std::move(task));
+    queues->known.reset();
 }
 
 void Scheduler::DestroySoon(std::shared_ptr<TaskState> task) {
     queues->toDestroy.push_back(std::move(task));
+    queues->known.reset();
 }
 
 void Scheduler::Run(Phase phase) {
@@ -79,11 +94,14 @@ void Scheduler::Run(Phase phase) {
         std::exchange(parked[i].task, nullptr)->Resume();
     }
     std::erase_if(parked, [](const Parked& entry) { return !entry.task; });
+    queues->known.reset();
     Settle();
 }
 
 std::optional<double> Scheduler::NextDue() {
     if (!queues->toResume.empty()) return Time::Real();
+    std::optional<KnownDue>& known = queues->known;
+    if (known && known->frame == Time::Frame() && known->scale == Time::Scale()) return known->due;
     std::optional<double> earliest;
     for (const auto& parked : queues->parked) {
         for (const Parked& entry : parked) {
@@ -92,11 +110,13 @@ std::optional<double> Scheduler::NextDue() {
             if (due && (!earliest || *due < *earliest)) earliest = due;
         }
     }
+    known = KnownDue{.frame = Time::Frame(), .scale = Time::Scale(), .due = earliest};
     return earliest;
 }
 
 void Scheduler::Settle() {
     while (!queues->toResume.empty() || !queues->toDestroy.empty()) {
+        queues->known.reset();
         DestroyStoppedFrames();
         for (const auto& task : std::exchange(queues->toResume, {})) task->Resume();
     }

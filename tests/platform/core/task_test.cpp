@@ -176,6 +176,26 @@ TEST_F(TaskTest, KnowsWhenTheNextFrameIsDue) {
     EXPECT_TRUE(waiting.IsRunning());
 }
 
+/// A host asks after each frame and again before the next; the answer must follow what changes in between.
+TEST_F(TaskTest, TheNextDueFollowsWhatChangesBetweenFrames) {
+    Step();
+    const auto later = Sleep(4);
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 4, 1e-3);
+    Time::SetScale(2);
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 2, 1e-3);
+    const auto sooner = Sleep(1);
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 0.5, 1e-3);
+
+    Time::PassRest(0.5);
+    Runtime::Step(0.5);
+    EXPECT_FALSE(sooner.IsRunning());
+    EXPECT_NEAR(Runtime::NextDue().value(), Time::Real() + 1.5, 1e-3);
+    Time::PassRest(1.5);
+    Runtime::Step(1.5);
+    EXPECT_FALSE(later.IsRunning());
+    EXPECT_EQ(Runtime::NextDue(), std::nullopt);
+}
+
 TEST_F(TaskTest, ARestThatTheHostChoseIsGameTimeInFullWhereAStallIsCut) {
     Runtime::Step(10);
     EXPECT_DOUBLE_EQ(Time::Game(), Time::LongestFrame);
