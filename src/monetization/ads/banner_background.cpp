@@ -25,11 +25,19 @@ std::string ScreenMetrics(std::string_view format, float scaleFactor) {
 void BannerBackground::OnEnabled() {
     NV_AdController::OnToggleActiveAds->Add(listening, [this](bool visible) { SetVisible(visible); });
     if (fixScaleFactor) fixScaleFactor->OnScaleFactorChanged.Add(listening, [this](float) { Refresh(); });
+    SetWantsFrames(true);
+}
+
+// Its text shows only while the ads are toggled on; hidden, it has nothing to refresh until they are.
+void BannerBackground::OnFrame() {
+    if (!txt->IsRunning()) return SetWantsFrames(false);
+    Refresh();
 }
 
 void BannerBackground::SetVisible(bool visible) {
     GetObject().Get<Image>()->SetEnabled(visible);
     txt->SetActive(visible);
+    SetWantsFrames(true);
     Refresh();
 }
 

@@ -25,7 +25,7 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override { listening.Reset(); }
-    void OnFrame() override { Refresh(); }
+    void OnFrame() override;
 
     void SetVisible(bool visible);
     void Refresh();

@@ -18,6 +18,7 @@ void NV_AudioPlaylistAB::LoadAssets() {
 
 void NV_AudioPlaylistAB::Play() {
     playing = true;
+    SetWantsFrames(true);
 }
 
 void NV_AudioPlaylistAB::Stop() {
@@ -34,6 +35,7 @@ void NV_AudioPlaylistAB::Pause() {
 void NV_AudioPlaylistAB::Resume() {
     if (audioSource) audioSource->UnPause();
     playing = true;
+    SetWantsFrames(true);
 }
 
 SoundClipPtr NV_AudioPlaylistAB::GetClip() {
@@ -44,7 +46,8 @@ SoundClipPtr NV_AudioPlaylistAB::GetClip() {
 }
 
 void NV_AudioPlaylistAB::OnFrame() {
-    if (!playing) return;
+    // Stopped or paused, it has nothing to look after until it plays again.
+    if (!playing) return SetWantsFrames(false);
     if (!loaded) LoadAssets();
     if (!audioSource || audioSource->IsPlaying()) return;
 
