@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/byte_stream.h"
+
 inline std::string LittleEndian(std::size_t value, int size) {
     std::string bytes;
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
@@ -45,4 +47,12 @@ inline std::string Zip(const std::map<std::string, std::string>& entries, std::o
     }
     return body + directory + "PK\5\6" + std::string(4, 0) + LittleEndian(entries.size(), 2) +
            LittleEndian(entries.size(), 2) + LittleEndian(directory.size(), 4) + LittleEndian(body.size(), 6);
+}
+
+/// What a stream gives from that offset on, at most `count` bytes.
+inline std::string ReadAt(ByteStream& stream, std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    stream.Seek(offset);
+    bytes.resize(stream.Read(bytes.data(), count));
+    return bytes;
 }

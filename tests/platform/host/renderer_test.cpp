@@ -495,6 +495,17 @@ protected:
         shown = WindowPixels(*window);
     }
 
+    /// That the renderer, having drawn `picture` after what it drew before, shows the pixels of a renderer without
+    /// covers that draws it alone.
+    void ExpectThePixelsOfOneWithoutCovers(const DrawList& picture) {
+        renderer->Draw(picture, ScreenSize);
+        const Bitmap covered = renderer->ReadPixels();
+        renderer.reset();
+        Renderer uncovered(*window, false);
+        uncovered.Draw(picture, ScreenSize);
+        EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
+    }
+
     SdlPtr<SDL_Window> window;
     std::optional<Renderer> renderer;
     DrawList list;
@@ -730,12 +741,7 @@ TEST_F(WindowRendererTest, LeavesOutWhatLaterCardsPaintOverWithNoPixelChanged) {
         }
     }
     stack.number = 1;
-    renderer->Draw(stack, ScreenSize);
-    const Bitmap covered = renderer->ReadPixels();
-    renderer.reset();
-    Renderer uncovered(*window, false);
-    uncovered.Draw(stack, ScreenSize);
-    EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
+    ExpectThePixelsOfOneWithoutCovers(stack);
 }
 
 TEST_F(WindowRendererTest, WhatACardPaintsOverIsFoundAnewWhenItsPictureChanges) {
@@ -774,12 +780,7 @@ TEST_F(WindowRendererTest, WhatACardPaintsOverIsFoundAnewWhenItsPictureChanges) 
     };
     renderer->Draw(picture(1, firstGround, whole), ScreenSize);
     const DrawList second = picture(2, secondGround, holed);
-    renderer->Draw(second, ScreenSize);
-    const Bitmap covered = renderer->ReadPixels();
-    renderer.reset();
-    Renderer uncovered(*window, false);
-    uncovered.Draw(second, ScreenSize);
-    EXPECT_EQ(covered.pixels, uncovered.ReadPixels().pixels);
+    ExpectThePixelsOfOneWithoutCovers(second);
 }
 
 }  // namespace

@@ -86,13 +86,6 @@ TEST(Bundle, AssetsOutliveTheirFile) {
     EXPECT_EQ(sound->read(), Wav);
 }
 
-std::string ReadAt(ByteStream& stream, std::uint64_t offset, std::size_t count) {
-    std::string bytes(count, '\0');
-    stream.Seek(offset);
-    bytes.resize(stream.Read(bytes.data(), count));
-    return bytes;
-}
-
 TEST(Bundle, ASoundStreamsFromItsFileWhileTheFileIsReplacedAndReadMeanwhile) {
     const Runtime runtime;
     const TemporaryFolder folder;

@@ -16,13 +16,6 @@ std::string Pattern(std::size_t size) {
     return bytes;
 }
 
-std::string ReadAt(ByteStream& stream, std::uint64_t offset, std::size_t count) {
-    std::string bytes(count, '\0');
-    stream.Seek(offset);
-    bytes.resize(stream.Read(bytes.data(), count));
-    return bytes;
-}
-
 TEST(ZipReader, AStreamGivesTheEntrysBytesWhereverItIsReadAndInPiecesOfAnySize) {
     const TemporaryFolder folder;
     const Path file = folder / "archive";
