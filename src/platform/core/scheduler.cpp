@@ -12,7 +12,15 @@ namespace {
 struct Parked {
     std::shared_ptr<TaskState> task;
     Wait* wait;  // valid until the task is done
+    /// From `Wait::NotBefore`, kept here so that a frame passes over a wait that cannot be over yet, such as a long
+    /// delay, without reaching into the task's frame.
+    std::optional<Wait::Moment> notBefore;
 };
+
+bool CannotBeOverYet(const Parked& entry) {
+    if (!entry.notBefore) return false;
+    return (entry.notBefore->gameTime ? Time::Game() : Time::Real()) < entry.notBefore->time;
+}
 
 /// The earliest moment that the parked waits are due, as it was last found. The loop of a host that sleeps asks after
 /// each frame and again before the next, and each answer walks every wait; but a wait's moment follows only its own
@@ -31,6 +39,8 @@ struct Queues {
     std::vector<std::shared_ptr<TaskState>> toResume;
     std::vector<std::shared_ptr<TaskState>> toDestroy;
     std::optional<KnownDue> known;
+    /// By phase: a task was stopped since the last run, which may have left a wait behind that is not yet due.
+    std::array<bool, 2> stopped{};
 
     std::vector<Parked>& In(Phase phase) { return parked[static_cast<std::size_t>(phase)]; }
 };
@@ -72,7 +82,7 @@ void Scheduler::Track(TaskState& task) {
 }
 
 void Scheduler::Park(std::shared_ptr<TaskState> task, Wait& wait, Phase phase) {
-    queues->In(phase).push_back({std::move(task), &wait});
+    queues->In(phase).push_back({std::move(task), &wait, wait.NotBefore()});
     queues->known.reset();
 }
 
@@ -86,10 +96,17 @@ void Scheduler::DestroySoon(std::shared_ptr<TaskState> task) {
     queues->known.reset();
 }
 
+void Scheduler::Stopped() {
+    if (queues.Exists()) queues->stopped.fill(true);
+}
+
 void Scheduler::Run(Phase phase) {
-    // Resumed tasks park again at the back of the same list, and are not tested before the next run.
+    // Resumed tasks park again at the back of the same list, and are not tested before the next run. After a stop,
+    // every wait is looked at, so that the stopped go at once.
     auto& parked = queues->In(phase);
+    const bool sweep = std::exchange(queues->stopped[static_cast<std::size_t>(phase)], false);
     for (std::size_t i = 0, count = parked.size(); i < count; ++i) {
+        if (!sweep && CannotBeOverYet(parked[i])) continue;
         if (!parked[i].task->IsDone() && !parked[i].wait->Poll()) continue;
         std::exchange(parked[i].task, nullptr)->Resume();
     }

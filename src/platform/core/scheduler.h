@@ -31,6 +31,14 @@ public:
     /// other work can end it, which a host may sleep through.
     virtual std::optional<double> Due() const;
 
+    /// A moment of game time, or of real time, before which it cannot be over whatever else happens, as for a delay.
+    struct Moment {
+        bool gameTime = false;
+        double time = 0;
+    };
+    /// The scheduler leaves it untested until then, without touching it. None for a wait that any frame may end.
+    virtual std::optional<Moment> NotBefore() const { return std::nullopt; }
+
 protected:
     explicit Wait(Phase phase = Phase::Frame) : phase(phase) {}
     ~Wait() = default;
@@ -51,6 +59,9 @@ public:
     static void Park(std::shared_ptr<TaskState> task, Wait& wait, Phase phase);
     static void ResumeSoon(std::shared_ptr<TaskState> task);
     static void DestroySoon(std::shared_ptr<TaskState> task);
+    /// A task has been stopped: its place among the parked, which may wait for a later moment, is freed at the next
+    /// run.
+    static void Stopped();
 
     static void Run(Phase phase);
     /// The earliest that a parked wait is due, or none.

@@ -66,6 +66,7 @@ void TaskState::Stop() {
 // Stopping often happens inside a destructor, which is no place to run other tasks: the waiters hear of it later.
 void TaskState::Cancel() {
     status = Status::Cancelled;
+    Scheduler::Stopped();
     for (auto& waiter : std::exchange(waiters, {})) Scheduler::ResumeSoon(std::move(waiter));
 }
 

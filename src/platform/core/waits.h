@@ -43,6 +43,10 @@ public:
         return RealTimeOfGameTime(deadline);
     }
 
+    std::optional<Moment> NotBefore() const override {
+        return Moment{.gameTime = now == &Time::Game, .time = deadline};
+    }
+
 private:
     static constexpr double Tolerance = 1e-6;  // or sixty sixtieths might fall just short of a second
 

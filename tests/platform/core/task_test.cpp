@@ -196,6 +196,39 @@ TEST_F(TaskTest, TheNextDueFollowsWhatChangesBetweenFrames) {
     EXPECT_EQ(Runtime::NextDue(), std::nullopt);
 }
 
+/// Counts how often it is tested; it cannot be over before its moment of real time.
+class CountedDelay final : public Detail::Wait {
+public:
+    CountedDelay(double until, int& tests) : until(until), tests(tests) {}
+
+    std::optional<Moment> NotBefore() const override { return Moment{.time = until}; }
+
+private:
+    bool IsOver() override {
+        ++tests;
+        return Time::Real() >= until;
+    }
+
+    double until;
+    int& tests;
+};
+
+Task<> WaitCounted(double until, int& tests) {
+    co_await CountedDelay(until, tests);
+}
+
+// An idle frame passes over a long delay without reaching into its task.
+TEST_F(TaskTest, AWaitIsNotTestedBeforeTheMomentThatItCannotEndBefore) {
+    int tests = 0;
+    const auto waiting = WaitCounted(Time::Real() + 0.95, tests);
+    for (int frame = 0; frame < 9; ++frame) Runtime::Step(0.1);
+    EXPECT_EQ(tests, 1);  // when it began
+    EXPECT_TRUE(waiting.IsRunning());
+    Runtime::Step(0.1);
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_EQ(tests, 2);
+}
+
 TEST_F(TaskTest, ARestThatTheHostChoseIsGameTimeInFullWhereAStallIsCut) {
     Runtime::Step(10);
     EXPECT_DOUBLE_EQ(Time::Game(), Time::LongestFrame);
