@@ -86,6 +86,14 @@ public:
     /// No task: not running, safe to stop, and cancelled if awaited.
     Task() = default;
 
+    /// A task that has already succeeded with this value, for an answer that is known at once: it costs no coroutine.
+    static Task FromResult(Detail::Stored<T> value) {
+        auto state = std::make_shared<Detail::ResultState<T>>();
+        state->value.emplace(std::move(value));
+        state->Finish(nullptr);
+        return Task(std::move(state));
+    }
+
     /// Whether there is a task, in whatever state.
     explicit operator bool() const { return state != nullptr; }
 

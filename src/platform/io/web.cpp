@@ -129,9 +129,7 @@ Task<WebResponse> Web::Send(WebRequest request) {
 }
 
 Task<WebResponse> Web::Answered(WebResponse response) {
-    const TaskSource<WebResponse> source;
-    source.SetResult(std::move(response));
-    return source.GetTask();
+    return Task<WebResponse>::FromResult(std::move(response));
 }
 
 void Web::SetTransport(std::shared_ptr<WebTransport> transport) {
