@@ -1,9 +1,11 @@
 #include "platform/core/scheduler.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/core/waits.h"
 
 inline namespace Platform {
 namespace Detail {
@@ -20,6 +22,12 @@ struct Parked {
 bool CannotBeOverYet(const Parked& entry) {
     if (!entry.notBefore) return false;
     return (entry.notBefore->gameTime ? Time::Game() : Time::Real()) < entry.notBefore->time;
+}
+
+/// As `Wait::Due` answers for a wait with that moment.
+std::optional<double> DueAt(const Wait::Moment& moment) {
+    if (moment.gameTime) return RealTimeOfGameTime(moment.time);
+    return std::max(moment.time, Time::Real());
 }
 
 /// The earliest moment that the parked waits are due, as it was last found. The loop of a host that sleeps asks after
@@ -119,11 +127,15 @@ std::optional<double> Scheduler::NextDue() {
     if (!queues->toResume.empty()) return Time::Real();
     std::optional<KnownDue>& known = queues->known;
     if (known && known->frame == Time::Frame() && known->scale == Time::Scale()) return known->due;
+    // Unless a task was stopped, which may have left its wait behind, a wait with a moment is not looked at.
+    const bool stopped = std::ranges::any_of(queues->stopped, std::identity());
     std::optional<double> earliest;
     for (const auto& parked : queues->parked) {
         for (const Parked& entry : parked) {
-            if (!entry.task || entry.task->IsDone()) continue;
-            const std::optional<double> due = entry.wait->Due();
+            if (!entry.task) continue;
+            const bool known = entry.notBefore && !stopped;
+            if (!known && entry.task->IsDone()) continue;
+            const std::optional<double> due = known ? DueAt(*entry.notBefore) : entry.wait->Due();
             if (due && (!earliest || *due < *earliest)) earliest = due;
         }
     }

@@ -31,12 +31,12 @@ public:
     /// other work can end it, which a host may sleep through.
     virtual std::optional<double> Due() const;
 
-    /// A moment of game time, or of real time, before which it cannot be over whatever else happens, as for a delay.
+    /// A moment of game or real time at which it is due, and before which it cannot be over, as a delay's moment.
     struct Moment {
         bool gameTime = false;
         double time = 0;
     };
-    /// The scheduler leaves it untested until then, without touching it. None for a wait that any frame may end.
+    /// Until then the scheduler neither tests nor asks it, nor touches it. None for a wait that any frame may end.
     virtual std::optional<Moment> NotBefore() const { return std::nullopt; }
 
 protected:
