@@ -136,6 +136,33 @@ TEST_F(FrameLoopWindowTest, InputThatXlibHasAlreadyReadEndsItsSleepAtOnce) {
     EXPECT_LT(Steady::now() - start, 500ms);
 }
 
+TEST_F(FrameLoopWindowTest, WhatXlibHoldsOrHasYetToSendEndsASleepAfterOneThatFoundNothing) {
+    const struct {
+        const char* name;
+        bool (*queue)();
+    } cases[] = {
+        {"read while waiting for an answer", QueueCloseRequests},
+        {"read unasked", ReadCloseRequestsUnasked},
+        {"left unsent", LeaveCloseRequestsUnsent},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // A wait that runs out with nothing come, which the next one may count on.
+        const int before = loop->TakenFrames();
+        loop->Step(Steady::now() + 50ms);
+        ASSERT_EQ(loop->TakenFrames(), before);
+        ASSERT_TRUE(each.queue());
+        const auto start = Steady::now();
+        while (loop->Step(start + 3s) && Steady::now() < start + 3s) {
+        }
+        EXPECT_TRUE(window->IsClosed());
+        EXPECT_LT(Steady::now() - start, 500ms);
+
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(FrameLoopTest, ItSleepsUntilTheMomentAskedForWithoutLookingInBetween) {
     const auto start = Steady::now();
     EXPECT_TRUE(loop->Step(start + 1600ms));
