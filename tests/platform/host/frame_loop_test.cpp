@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -136,14 +137,28 @@ TEST_F(FrameLoopWindowTest, InputThatXlibHasAlreadyReadEndsItsSleepAtOnce) {
     EXPECT_LT(Steady::now() - start, 500ms);
 }
 
-TEST_F(FrameLoopWindowTest, WhatXlibHoldsOrHasYetToSendEndsASleepAfterOneThatFoundNothing) {
+/// Puts a quit event in SDL's queue in the frame `seconds` later, as SDL's own calls put events there, with no wake.
+Task<> QuitAfter(double seconds) {
+    co_await RealSeconds(seconds);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+bool QuitInAFrame() {
+    QuitAfter(0.05);
+    return true;
+}
+
+TEST_F(FrameLoopWindowTest, WhatIsHeldOrUnsentEndsASleepAfterOneThatFoundNothing) {
     const struct {
         const char* name;
         bool (*queue)();
     } cases[] = {
-        {"read while waiting for an answer", QueueCloseRequests},
-        {"read unasked", ReadCloseRequestsUnasked},
-        {"left unsent", LeaveCloseRequestsUnsent},
+        {"read by Xlib while it waited for an answer", QueueCloseRequests},
+        {"read by Xlib unasked", ReadCloseRequestsUnasked},
+        {"left unsent in Xlib's buffer", LeaveCloseRequestsUnsent},
+        {"put in SDL's queue by a frame", QuitInAFrame},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
