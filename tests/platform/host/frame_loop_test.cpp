@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -134,6 +135,47 @@ TEST_F(FrameLoopWindowTest, InputThatXlibHasAlreadyReadEndsItsSleepAtOnce) {
     }
     EXPECT_TRUE(window->IsClosed());
     EXPECT_LT(Steady::now() - start, 500ms);
+}
+
+/// Puts a quit event in SDL's queue in the frame `seconds` later, as SDL's own calls put events there, with no wake.
+Task<> QuitAfter(double seconds) {
+    co_await RealSeconds(seconds);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+bool QuitInAFrame() {
+    QuitAfter(0.05);
+    return true;
+}
+
+TEST_F(FrameLoopWindowTest, WhatIsHeldOrUnsentEndsASleepAfterOneThatFoundNothing) {
+    const struct {
+        const char* name;
+        bool (*queue)();
+    } cases[] = {
+        {"read by Xlib while it waited for an answer", QueueCloseRequests},
+        {"read by Xlib unasked", ReadCloseRequestsUnasked},
+        {"left unsent in Xlib's buffer", LeaveCloseRequestsUnsent},
+        {"put in SDL's queue by a frame", QuitInAFrame},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // A wait that runs out with nothing come, which the next one may count on.
+        const int before = loop->TakenFrames();
+        loop->Step(Steady::now() + 50ms);
+        ASSERT_EQ(loop->TakenFrames(), before);
+        ASSERT_TRUE(each.queue());
+        const auto start = Steady::now();
+        while (loop->Step(start + 3s) && Steady::now() < start + 3s) {
+        }
+        EXPECT_TRUE(window->IsClosed());
+        EXPECT_LT(Steady::now() - start, 500ms);
+
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(FrameLoopTest, ItSleepsUntilTheMomentAskedForWithoutLookingInBetween) {
