@@ -32,6 +32,11 @@ void Component::Want(Hook hook, bool wanted) {
     Detail::World::Get().hooked.at(hook).emplace_back(this);
 }
 
+void Component::SetWantsLateFramesOnMove() {
+    SetWantsLateFrames(false);
+    Detail::World::Get().moveWatchers.emplace_back(this);
+}
+
 bool Component::CanRunRoutines() const {
     return !destroyed && object && object->IsActive();
 }

@@ -66,6 +66,9 @@ protected:
     void SetWantsFixedSteps(bool wanted) { Want(FixedSteps, wanted); }
     void SetWantsFrames(bool wanted) { Want(Frames, wanted); }
     void SetWantsLateFrames(bool wanted) { Want(LateFrames, wanted); }
+    /// Switches the late hook off until an object anywhere in the scene next changes its place, size, turn or
+    /// parent: for a component that keeps up with objects that tell nobody when they move.
+    void SetWantsLateFramesOnMove();
 
 private:
     friend class Object;

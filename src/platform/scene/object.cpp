@@ -185,7 +185,16 @@ std::unique_ptr<Object> Object::Detach() {
     return self;
 }
 
+void Object::NoteMove() {
+    std::vector<Ref<Component>>& watchers = World::Get().moveWatchers;
+    if (watchers.empty()) return;
+    for (const Ref<Component>& watcher : std::exchange(watchers, {})) {
+        if (watcher) watcher->SetWantsLateFrames(true);
+    }
+}
+
 void Object::Link(std::unique_ptr<Object> self, Object* newParent) {
+    NoteMove();
     parent = newParent;
     isRoot = !newParent;
     Siblings().push_back(std::move(self));
