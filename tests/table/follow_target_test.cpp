@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/scene/world.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -22,15 +21,6 @@ protected:
         Step();
     }
 
-    bool IsResting() const {
-        const auto& lists = Detail::World::Get().hooked;
-        return std::ranges::none_of(lists, [&](const auto& list) {
-            return std::ranges::any_of(list, [&](const Ref<Component>& listed) { return listed.Get() == follower(); });
-        });
-    }
-
-    const Component* follower() const { return glow->Get<FollowTarget>().Get(); }
-
     bool IsOnTarget() const {
         return (glow->Position() - target->Position()).Length() < 0.01F &&
                std::abs(glow->WorldRotation() - target->WorldRotation()) < 0.01F;
@@ -41,7 +31,7 @@ protected:
 
 TEST_F(FollowTargetTest, RestsOnceOnItsTargetAndFollowsEveryKindOfMoveInTheSameFrame) {
     ASSERT_TRUE(IsOnTarget());
-    EXPECT_TRUE(IsResting());
+    EXPECT_TRUE(!IsHooked(*glow->Get<FollowTarget>()));
 
     const Ref<Object> elsewhere = Show(View("Elsewhere").Size(50, 50).At(Anchor::Center).Rotation(30));
     struct Case {
@@ -66,7 +56,7 @@ TEST_F(FollowTargetTest, RestsOnceOnItsTargetAndFollowsEveryKindOfMoveInTheSameF
         Step();
         EXPECT_TRUE(IsOnTarget());
         Step();
-        EXPECT_TRUE(IsResting());
+        EXPECT_TRUE(!IsHooked(*glow->Get<FollowTarget>()));
     }
 }
 

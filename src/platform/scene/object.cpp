@@ -186,10 +186,10 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::NoteMove() {
-    std::vector<Ref<Component>>& watchers = World::Get().moveWatchers;
+    std::vector<World::MoveWatcher>& watchers = World::Get().moveWatchers;
     if (watchers.empty()) return;
-    for (const Ref<Component>& watcher : std::exchange(watchers, {})) {
-        if (watcher) watcher->SetWantsLateFrames(true);
+    for (const World::MoveWatcher& watcher : std::exchange(watchers, {})) {
+        if (watcher.component) watcher.component->Want(static_cast<Component::Hook>(watcher.hook), true);
     }
 }
 

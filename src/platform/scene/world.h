@@ -18,8 +18,12 @@ struct World {
     std::vector<Ref<Component>> toStart;
     /// The components that run each hook: fixed steps, frames, late frames.
     std::array<std::vector<Ref<Component>>, 3> hooked;
-    /// Components whose late hook waits for the next change to any object's place, size or parent.
-    std::vector<Ref<Component>> moveWatchers;
+    /// Components whose frame or late hook waits for the next change to any object's place, size or parent.
+    struct MoveWatcher {
+        Ref<Component> component;
+        int hook;
+    };
+    std::vector<MoveWatcher> moveWatchers;
 
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
