@@ -161,6 +161,7 @@ void Object::InvalidatePicture() const {
 
 void Object::InvalidateLayout() {
     InvalidatePicture();
+    World::Get().layoutChanged = true;
     for (Object* object = this; object; object = object->parent) {
         LayoutNotes& notes = object->layoutNotes;
         notes.dirty = true;

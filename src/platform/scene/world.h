@@ -29,6 +29,8 @@ struct World {
     std::vector<Ref<Component>> doomedComponents;
 
     bool pictureChanged = true;
+    /// Whether an object has asked for layout since the last pass began.
+    bool layoutChanged = true;
     bool closing = false;
 };
 
