@@ -5,6 +5,7 @@
 #include "platform/io/data_folder.h"
 #include "platform/io/temporary_folder.h"
 #include "platform/scene/screen.h"
+#include "platform/scene/world.h"
 #include "platform/widgets/stage.h"
 #include "platform/widgets/view.h"
 #include "support/runtime_test.h"
@@ -33,6 +34,13 @@ protected:
     }
 
     void StepOnce() override { Stage::Step(FrameSeconds); }
+
+    /// Whether the stage runs any hook of the component, rather than letting it rest.
+    static bool IsHooked(const Component& component) {
+        return std::ranges::any_of(Detail::World::Get().hooked, [&](const auto& list) {
+            return std::ranges::any_of(list, [&](const Ref<Component>& listed) { return listed.Get() == &component; });
+        });
+    }
 
     /// Spawns the view on the canvas and lets one frame pass.
     Ref<Object> Show(View view) {

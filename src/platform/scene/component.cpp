@@ -32,6 +32,11 @@ void Component::Want(Hook hook, bool wanted) {
     Detail::World::Get().hooked.at(hook).emplace_back(this);
 }
 
+void Component::WantOnMove(Hook hook) {
+    Want(hook, false);
+    Detail::World::Get().moveWatchers.push_back({Ref<Component>(this), hook});
+}
+
 bool Component::CanRunRoutines() const {
     return !destroyed && object && object->IsActive();
 }

@@ -66,6 +66,11 @@ protected:
     void SetWantsFixedSteps(bool wanted) { Want(FixedSteps, wanted); }
     void SetWantsFrames(bool wanted) { Want(Frames, wanted); }
     void SetWantsLateFrames(bool wanted) { Want(LateFrames, wanted); }
+    /// Switch the hook off until an object anywhere in the scene next changes its place, size, turn or parent: for
+    /// a component that keeps up with objects that tell nobody when they move. The hook runs in the frame of the
+    /// change if its pass is still to come, else in the next.
+    void SetWantsFramesOnMove() { WantOnMove(Frames); }
+    void SetWantsLateFramesOnMove() { WantOnMove(LateFrames); }
 
 private:
     friend class Object;
@@ -85,6 +90,7 @@ private:
         bool listed = false;
     };
     void Want(Hook hook, bool wanted);
+    void WantOnMove(Hook hook);
 
     bool CanRunRoutines() const;
     /// Runs the hooks that the enabled flag and the object's activity call for.

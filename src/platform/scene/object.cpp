@@ -161,6 +161,7 @@ void Object::InvalidatePicture() const {
 
 void Object::InvalidateLayout() {
     InvalidatePicture();
+    World::Get().layoutChanged = true;
     for (Object* object = this; object; object = object->parent) {
         LayoutNotes& notes = object->layoutNotes;
         notes.dirty = true;
@@ -185,7 +186,16 @@ std::unique_ptr<Object> Object::Detach() {
     return self;
 }
 
+void Object::NoteMove() {
+    std::vector<World::MoveWatcher>& watchers = World::Get().moveWatchers;
+    if (watchers.empty()) return;
+    for (const World::MoveWatcher& watcher : std::exchange(watchers, {})) {
+        if (watcher.component) watcher.component->Want(static_cast<Component::Hook>(watcher.hook), true);
+    }
+}
+
 void Object::Link(std::unique_ptr<Object> self, Object* newParent) {
+    NoteMove();
     parent = newParent;
     isRoot = !newParent;
     Siblings().push_back(std::move(self));

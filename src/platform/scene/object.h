@@ -240,6 +240,8 @@ private:
     void SetLength(int axis, float length);
     void UpdateSize();
     void UpdateAxes();
+    /// Wakes the components that wait for a move; every change to what places an object in the world comes here.
+    static void NoteMove();
 
     std::string name;
     Object* parent = nullptr;

@@ -18,16 +18,21 @@ void Object::SetAnchors(Vec2 min, Vec2 max) {
     if (anchorMin == min && anchorMax == max) return;
     anchorMin = min;
     anchorMax = max;
+    NoteMove();
     UpdateSize();
     InvalidateLayout();
 }
 
 void Object::SetPivot(Vec2 value) {
-    if (std::exchange(pivot, value) != value) InvalidateLayout();
+    if (std::exchange(pivot, value) == value) return;
+    NoteMove();
+    InvalidateLayout();
 }
 
 void Object::SetAnchoredPosition(Vec2 value) {
-    if (std::exchange(anchoredPosition, value) != value) InvalidatePicture();
+    if (std::exchange(anchoredPosition, value) == value) return;
+    NoteMove();
+    InvalidatePicture();
 }
 
 // Callers often change one length and pass the other back as it was; that one is no request.
@@ -80,6 +85,7 @@ void Object::Fit(int axis, float length) {
 }
 
 void Object::Place(int axis, float start, float length) {
+    if (anchorMin[axis] != Anchor::TopLeft[axis] || anchorMax[axis] != Anchor::TopLeft[axis]) NoteMove();
     anchorMin[axis] = anchorMax[axis] = Anchor::TopLeft[axis];
     Fit(axis, length);
     Vec2 position = anchoredPosition;
@@ -99,8 +105,11 @@ void Object::SetLength(int axis, float length) {
 }
 
 void Object::UpdateSize() {
+    // A root is placed on the screen, which may have changed.
+    if (isRoot) NoteMove();
     const Vec2 newSize = AnchorSpan() + sizeDelta;
     if (std::exchange(size, newSize) == newSize) return;
+    if (!isRoot) NoteMove();
     InvalidateLayout();
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateSize();
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -112,6 +121,7 @@ void Object::UpdateAxes() {
     const Vec2 right = UnitVector(rotation);
     xAxis = right * scale.x;
     yAxis = Vec2{-right.y, right.x} * (scale.y * UnitVector(flip).x);
+    NoteMove();
     InvalidatePicture();
 }
 

@@ -18,11 +18,19 @@ struct World {
     std::vector<Ref<Component>> toStart;
     /// The components that run each hook: fixed steps, frames, late frames.
     std::array<std::vector<Ref<Component>>, 3> hooked;
+    /// Components whose frame or late hook waits for the next change to any object's place, size or parent.
+    struct MoveWatcher {
+        Ref<Component> component;
+        int hook;
+    };
+    std::vector<MoveWatcher> moveWatchers;
 
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 
     bool pictureChanged = true;
+    /// Whether an object has asked for layout since the last pass began.
+    bool layoutChanged = true;
     bool closing = false;
 };
 

@@ -51,7 +51,10 @@ void SizeFitter::Arrange(int axis) {
 }
 
 void Layout::Update() {
-    const auto& roots = Detail::World::Get().roots;
+    Detail::World& world = Detail::World::Get();
+    // Every object that comes to need layout says so, and a still screen has none to do.
+    if (!std::exchange(world.layoutChanged, false)) return;
+    const auto& roots = world.roots;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         if (!NeedsLayout(*roots[i])) continue;
         ArrangeTree(*roots[i], 0);

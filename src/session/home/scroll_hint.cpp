@@ -2,10 +2,16 @@
 
 namespace Norvik {
 
+void ScrollHint::OnStart() {
+    scrollView->onScrollableChanged.Add(*this, [this] { SetWantsFrames(true); });
+}
+
 void ScrollHint::OnFrame() {
     constexpr float NearTheTop = 0.95F;
     const bool wanted = scrollView->IsScrollable() && scrollView->NormalizedPosition() > NearTheTop;
     if (wanted != indicatorVisible) FadeTo(wanted);
+    // The answer changes only with the list's place, its length, its window's or whether it scrolls.
+    SetWantsFramesOnMove();
 }
 
 void ScrollHint::FadeTo(bool visible) {

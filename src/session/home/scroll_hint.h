@@ -17,6 +17,7 @@ public:
     float scrollingArrowAlphaAnimationSpeed = 1;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
     void FadeTo(bool visible);
     void OnFaded();

@@ -2,7 +2,7 @@
 
 #include "platform/scene/object.h"
 
-/// Keeps its object on another, wherever in the tree that is.
+/// Keeps its object on another, wherever in the tree that is. Once there, it rests until something moves.
 class FollowTarget final : public Component {
 public:
     Ref<Object> target;
@@ -11,5 +11,7 @@ private:
     void OnLateFrame() override {
         GetObject().SetPosition(target->Position());
         GetObject().SetWorldRotation(target->WorldRotation());
+        // After its own move, which would wake it again at once.
+        SetWantsLateFramesOnMove();
     }
 };

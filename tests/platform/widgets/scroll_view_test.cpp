@@ -1,5 +1,6 @@
 #include "platform/widgets/controls/scroll_view.h"
 
+#include "platform/scene/tween.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -87,6 +88,40 @@ TEST_F(ScrollViewTest, FollowsItsContentsLayout) {
     EXPECT_EQ(scroll->Content().Height(), 300);
     EXPECT_EQ(scroll->Offset(), 0);
     EXPECT_EQ(scroll->NormalizedPosition(), 1);
+}
+
+TEST_F(ScrollViewTest, AtRestItWaitsForWhatMovesItsContentOrChangesItsLength) {
+    Show(List());
+    std::vector<float> reported;
+    scroll->onScrolled.Add(*this, [&](float position) { reported.push_back(position); });
+    Wait(1);
+    ASSERT_TRUE(!IsHooked(*scroll));
+
+    // A tween moves the content, as a task may, before the late hooks of its frame.
+    Tween::MoveAnchored(scroll->Content(), {0, 140}, 0.1F);
+    Step();
+    ASSERT_EQ(reported.size(), 1U);
+    Wait(1);
+    EXPECT_FLOAT_EQ(reported.back(), 0.8F);
+    EXPECT_TRUE(!IsHooked(*scroll));
+
+    Pointer::Wheel(middle, {0, -1});
+    Step();
+    EXPECT_FLOAT_EQ(reported.back(), 1 - (140 + ScrollView::WheelStep) / 700);
+    Wait(1);
+    EXPECT_TRUE(!IsHooked(*scroll));
+
+    // Shorter than its offset, the content springs back to its end.
+    for (int i = 8; i < 20; ++i) buttons[i]->SetActive(false);
+    Wait(1);
+    EXPECT_EQ(scroll->Offset(), 100);
+    EXPECT_TRUE(!IsHooked(*scroll));
+
+    Drag(middle, middle + Vec2{0, -300}, 3);
+    Wait(3);
+    EXPECT_EQ(scroll->Offset(), 0);
+    EXPECT_EQ(reported.back(), 1);
+    EXPECT_TRUE(!IsHooked(*scroll));
 }
 
 TEST_F(ScrollViewTest, ARowLeavesUprightDragsAndTheWheelToThePageAroundIt) {

@@ -49,6 +49,10 @@ void ScrollView::Move(Change change) {
     content->SetAnchoredPosition(position);
 }
 
+void ScrollView::SetScrollable(bool value) {
+    if (std::exchange(scrollable, value) != value) onScrollableChanged.Raise();
+}
+
 float ScrollView::Range() const {
     const float excess = content->Size()[axis] - GetObject().Size()[axis];
     return excess < SmallestRange ? 0 : excess;
@@ -136,9 +140,14 @@ void ScrollView::OnLateFrame() {
     // The indicator lies over the content, so it can keep taps from reaching that.
     indicator->SetTakesTaps(!dragging && motion.Overshoot() == 0 && std::abs(motion.velocity) > BlurringSpeed);
 
-    if (std::exchange(lastOffset, Offset()) == Offset()) return;
-    if (showsIndicator && scrollable) indicator->Show(motion);
-    onScrolled.Raise(NormalizedPosition());
+    if (std::exchange(lastOffset, Offset()) != Offset()) {
+        if (showsIndicator && scrollable) indicator->Show(motion);
+        onScrolled.Raise(NormalizedPosition());
+    }
+    // At rest, only a finger or a move of the content or of a size has it glide, spring back or tell of a scroll.
+    if (!dragging && motion.velocity == 0 && motion.Overshoot() == 0 && lastOffset == Offset()) {
+        SetWantsLateFramesOnMove();
+    }
 }
 
 View VerticalScroll(View content) {

@@ -23,7 +23,7 @@ public:
 
     /// Whether the finger and the wheel move it. Unlike disabling it, this leaves the content laid out.
     bool IsScrollable() const { return scrollable; }
-    void SetScrollable(bool value) { scrollable = value; }
+    void SetScrollable(bool value);
     void SetShowsIndicator(bool value) { showsIndicator = value; }
 
     /// By how many points the content is longer than the window.
@@ -39,6 +39,8 @@ public:
 
     /// With the normalized position, once in each frame in which the content has moved.
     Event<float> onScrolled;
+    /// When `IsScrollable` changes.
+    Event<> onScrollableChanged;
 
     std::optional<Object::Extent> Measure(int along) override;
     void Arrange(int along) override;
